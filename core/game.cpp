@@ -1,0 +1,57 @@
+#include "core/game.h"
+
+#include "core/mood_picture.h"
+
+namespace dorvalin {
+
+namespace {
+
+void fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
+  if (rule.guard(turn)) {
+    turn.recordFired(rule);
+    rule.act(turn);
+  }
+}
+
+}  // namespace
+
+void Game::newGame() {
+  random_.seedFromClock();
+  state_.health = 100;
+  screen_.showLife(state_.health);
+  state_.cash = 150;
+  screen_.showMoney(state_.cash);
+  state_.scene = kSceneStart;
+  screen_.showMoodPicture(kMoodPictures[0]);
+  state_.weaponCount = 0;
+  screen_.narrate(story_.openingPassage);
+  drawsLastPress_ = 0;
+  fired_.clear();
+}
+
+void Game::pressButton(ChoiceButton button) {
+  const RuleList& list = story_.list(button);
+  fired_.clear();
+  Turn turn(state_, screen_, random_, fired_);
+  for (const RuleItem& item : list.items) {
+    if (const auto* draw = std::get_if<DrawPoint>(&item)) {
+      turn.drawn = draw->draw(turn);
+    } else {
+      fireIfGuardHolds(std::get<SceneRule>(item), turn);
+    }
+    if (turn.endedEarly()) break;
+  }
+  if (!turn.endedEarly()) {
+    endTurn(turn);
+    for (const SceneRule& rule : list.afterTurn) fireIfGuardHolds(rule, turn);
+  }
+  drawsLastPress_ = turn.draws();
+}
+
+void Game::endTurn(Turn& turn) {
+  turn.showMoodPicture(moodPicture(state_.health));
+  if (state_.health <= 0) state_.scene = kSceneDead;
+  turn.showStats();
+}
+
+}  // namespace dorvalin

@@ -1,0 +1,24 @@
+#pragma once
+// The mood picture for a health value: 1 cheerful (75 and more) to 5 dead (0 or less).
+
+#include <array>
+#include <string_view>
+
+#include "core/numbers.h"
+
+namespace dorvalin {
+
+inline constexpr std::array<std::string_view, 5> kMoodPictures = {
+    "bmp\\1.bmp", "bmp\\2.bmp", "bmp\\3.bmp", "bmp\\4.bmp", "bmp\\5.bmp"};
+
+constexpr int moodLevel(Int16 health) {
+  if (health >= 75) return 1;
+  if (health >= 50) return 2;
+  if (health >= 25) return 3;
+  if (health >= 1) return 4;
+  return 5;
+}
+
+constexpr std::string_view moodPicture(Int16 health) { return kMoodPictures[moodLevel(health) - 1]; }
+
+}  // namespace dorvalin

@@ -1,0 +1,43 @@
+#include "core/random_source.h"
+
+#include <bit>
+#include <chrono>
+#include <ctime>
+
+namespace dorvalin {
+
+float secondsSinceMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto sinceEpoch = now.time_since_epoch();
+  const auto fraction = sinceEpoch - std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+  const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                         std::chrono::duration<double>(fraction).count();
+  return static_cast<float>(seconds);
+}
+
+GeneratorRandom::GeneratorRandom(std::optional<std::uint32_t> fixedSeed)
+    : followsClock_(!fixedSeed), engine_(fixedSeed.value_or(0)) {}
+
+void GeneratorRandom::seedFromClock() {
+  // The seed is the clock reading itself, so runs started within one tick of the
+  // single-precision clock share a sequence and any later run differs.
+  if (followsClock_) engine_.seed(std::bit_cast<std::uint32_t>(secondsSinceMidnight()));
+}
+
+float GeneratorRandom::fractionFromBits(std::uint32_t bits) {
+  return static_cast<float>(bits >> 8) * 0x1p-24F;
+}
+
+float GeneratorRandom::next() { return fractionFromBits(static_cast<std::uint32_t>(engine_())); }
+
+float ScriptedRandom::next() {
+  if (queue_.empty()) throw RandomQueueEmpty();
+  const float f = queue_.front();
+  queue_.pop_front();
+  return f;
+}
+
+}  // namespace dorvalin

@@ -1,0 +1,59 @@
+#pragma once
+// Where the game's random fractions come from. The engine asks for one fraction per
+// Rnd; which source answers is the front end's choice: the clock-seeded generator for
+// play, a fixed seed for bug reports, a scripted queue for tests and replays.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <stdexcept>
+
+namespace dorvalin {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // newGame calls this once. Only a source that follows the clock reseeds here.
+  virtual void seedFromClock() = 0;
+  // A uniform fraction in [0, 1); never 1.0.
+  virtual float next() = 0;
+};
+
+// Seconds since local midnight, fractions included, in single precision.
+float secondsSinceMidnight();
+
+// The game's generator: 24 random bits per fraction, scaled by 2^-24, so that the
+// largest fraction is 1 - 2^-24 and floor(fraction × N) never reaches N.
+class GeneratorRandom : public RandomSource {
+ public:
+  // With a seed the sequence is fixed and seedFromClock leaves it alone.
+  explicit GeneratorRandom(std::optional<std::uint32_t> fixedSeed = std::nullopt);
+  void seedFromClock() override;
+  float next() override;
+
+  static float fractionFromBits(std::uint32_t bits);
+
+ private:
+  bool followsClock_;
+  std::mt19937 engine_;
+};
+
+class RandomQueueEmpty : public std::runtime_error {
+ public:
+  RandomQueueEmpty() : std::runtime_error("the random queue is empty") {}
+};
+
+// Fractions given in advance, taken in order. Running dry throws RandomQueueEmpty.
+class ScriptedRandom : public RandomSource {
+ public:
+  void push(float fraction) { queue_.push_back(fraction); }
+  std::size_t left() const { return queue_.size(); }
+  void seedFromClock() override {}
+  float next() override;
+
+ private:
+  std::deque<float> queue_;
+};
+
+}  // namespace dorvalin

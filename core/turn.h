@@ -1,0 +1,54 @@
+#pragma once
+// One press of an answer button, as the story's rules see it: the live state, the value
+// of the last draw point, and the operations a rule may perform.
+
+#include <string_view>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/random_source.h"
+#include "core/screen.h"
+
+namespace dorvalin {
+
+struct SceneRule;
+
+class Turn {
+ public:
+  Turn(GameState& state, Screen& screen, RandomSource& random,
+       std::vector<const SceneRule*>& fired)
+      : s(state), screen_(screen), random_(random), fired_(fired) {}
+
+  GameState& s;
+  Single drawn{0.0F};
+
+  void narrate(std::string_view text) { screen_.narrate(text); }
+  void playCue(std::string_view path, int times = 1) {
+    for (int i = 0; i < times; ++i) screen_.playCue(path);
+  }
+  void showMoodPicture(std::string_view path) { screen_.showMoodPicture(path); }
+  // Writes a number into the life box now, ahead of the end-of-turn update.
+  void showLife(Int16 value) { screen_.showLife(value); }
+  void showStats() { screen_.showStats(s); }
+  // Skips the rest of the list and the end-of-turn update.
+  void endTurnNow() { endedEarly_ = true; }
+
+  // Int(Rnd × N): a fresh fraction times N, cut down to a whole number, 0 to N − 1.
+  Single intRnd(int n);
+  // base + Int(Rnd × spread) + (k − weaponCount) × m, in exactly that order: the last
+  // term in checked 16-bit arithmetic, the sum in single precision.
+  Single fightDamage(int base, int spread, int k, int m);
+
+  bool endedEarly() const { return endedEarly_; }
+  int draws() const { return draws_; }
+  void recordFired(const SceneRule& rule) { fired_.push_back(&rule); }
+
+ private:
+  Screen& screen_;
+  RandomSource& random_;
+  std::vector<const SceneRule*>& fired_;
+  bool endedEarly_ = false;
+  int draws_ = 0;
+};
+
+}  // namespace dorvalin

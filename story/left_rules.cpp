@@ -1,0 +1,7 @@
+#include "story/story.h"
+
+namespace dorvalin {
+
+RuleList leftRules() { return {}; }
+
+}  // namespace dorvalin

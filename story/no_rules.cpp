@@ -1,0 +1,7 @@
+#include "story/story.h"
+
+namespace dorvalin {
+
+RuleList noRules() { return {}; }
+
+}  // namespace dorvalin

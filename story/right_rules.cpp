@@ -1,0 +1,7 @@
+#include "story/story.h"
+
+namespace dorvalin {
+
+RuleList rightRules() { return {}; }
+
+}  // namespace dorvalin

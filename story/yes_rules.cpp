@@ -1,0 +1,7 @@
+#include "story/story.h"
+
+namespace dorvalin {
+
+RuleList yesRules() { return {}; }
+
+}  // namespace dorvalin

@@ -1,0 +1,225 @@
+// The turn engine on small stories of the tests' own: list order, draw points, cascades,
+// early ends, the end-of-turn update and the after-turn rules.
+
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+#include "text/transcript_screen.h"
+
+namespace dorvalin {
+namespace {
+
+SceneRule moveRule(std::string_view name, bool (*guard)(const Turn&), void (*act)(Turn&)) {
+  return SceneRule{name, guard, act};
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void start() {
+    game.newGame();
+    screen.take();
+  }
+  void press(ChoiceButton b) { game.pressButton(b); }
+  std::string output() { return screen.take(); }
+
+  Story story{"Начало.", {}};
+  TranscriptScreen screen;
+  ScriptedRandom random;
+  Game game{story, screen, random};
+};
+
+TEST_F(EngineTest, NewGameFillsStateAndPaintsTheOpeningScreenInOrder) {
+  game.state().rockersFriend = 0;
+  game.newGame();
+  EXPECT_EQ(screen.take(), "life 100\nmoney 150\npicture bmp\\1.bmp\nnarrate Начало.\n");
+  EXPECT_EQ(game.state(), (GameState{100, 150, 0, 0, 0, 0}));
+}
+
+TEST_F(EngineTest, NewGameLeavesRockersFriendAndStunGunAsTheyWere) {
+  // Only the zero fill of a fresh record makes them 0.
+  EXPECT_EQ(game.state(), GameState{});
+  game.state().rockersFriend = 1;
+  game.state().hasShocker = 1;
+  game.newGame();
+  EXPECT_EQ(game.state().rockersFriend, 1);
+  EXPECT_EQ(game.state().hasShocker, 1);
+}
+
+TEST_F(EngineTest, PressWithNoRulesRunsOnlyTheEndOfTurnUpdate) {
+  start();
+  game.state().health = -12;
+  game.state().cash = -5;
+  game.state().scene = 7;
+  press(ChoiceButton::Yes);
+  EXPECT_EQ(output(), "picture bmp\\5.bmp\nlife -12\nmoney -5\n");
+  EXPECT_EQ(game.state().scene, kSceneDead);
+}
+
+struct MoodCase {
+  int health;
+  const char* picture;
+};
+
+class MoodTableTest : public EngineTest, public ::testing::WithParamInterface<MoodCase> {};
+
+TEST_P(MoodTableTest, EndOfTurnPicksThePictureFromHealth) {
+  start();
+  game.state().health = GetParam().health;
+  game.state().scene = 5;
+  press(ChoiceButton::No);
+  const std::string out = output();
+  EXPECT_EQ(out.substr(0, out.find('\n')), std::string("picture ") + GetParam().picture);
+  EXPECT_EQ(game.state().scene, GetParam().health <= 0 ? kSceneDead : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, MoodTableTest,
+    ::testing::Values(MoodCase{32767, "bmp\\1.bmp"}, MoodCase{101, "bmp\\1.bmp"},
+                      MoodCase{75, "bmp\\1.bmp"}, MoodCase{74, "bmp\\2.bmp"},
+                      MoodCase{50, "bmp\\2.bmp"}, MoodCase{49, "bmp\\3.bmp"},
+                      MoodCase{25, "bmp\\3.bmp"}, MoodCase{24, "bmp\\4.bmp"},
+                      MoodCase{1, "bmp\\4.bmp"}, MoodCase{0, "bmp\\5.bmp"},
+                      MoodCase{-1, "bmp\\5.bmp"}, MoodCase{-32768, "bmp\\5.bmp"}));
+
+TEST_F(EngineTest, DrawPointsDrawOnEveryPressWhateverTheScene) {
+  story.lists[0].items = {
+      DrawPoint{"a", [](Turn& t) { return t.intRnd(10); }},
+      moveRule("scene 1 only", [](const Turn& t) { return t.s.scene == 1; },
+               [](Turn& t) { t.s.cash = t.drawn; }),
+      DrawPoint{"b", [](Turn& t) { return t.intRnd(10); }},
+  };
+  start();
+  game.state().scene = 42;
+  random.push(0.5F);
+  random.push(0.5F);
+  press(ChoiceButton::Yes);
+  EXPECT_EQ(game.drawsLastPress(), 2);
+  EXPECT_EQ(random.left(), 0U);
+  EXPECT_EQ(game.state().cash, 150);
+}
+
+TEST_F(EngineTest, AGuardSeesTheValueOfTheLatestDrawPoint) {
+  story.lists[0].items = {
+      DrawPoint{"first", [](Turn& t) { return t.intRnd(100); }},
+      DrawPoint{"second", [](Turn& t) { return t.intRnd(10); }},
+      moveRule("keep", [](const Turn& t) { return t.s.scene == 0; },
+               [](Turn& t) { t.s.cash = t.drawn; }),
+  };
+  start();
+  random.push(0.99F);
+  random.push(0.3F);
+  press(ChoiceButton::Yes);
+  EXPECT_EQ(game.state().cash, 3);
+}
+
+TEST_F(EngineTest, ARuleMovingToALaterRulesSceneCascadesInTheSamePress) {
+  story.lists[2].items = {
+      moveRule("1 to 2", [](const Turn& t) { return t.s.scene == 1; },
+               [](Turn& t) { t.s.scene = 2; t.narrate("один"); }),
+      moveRule("2 to 3", [](const Turn& t) { return t.s.scene == 2; },
+               [](Turn& t) { t.s.scene = 3; t.narrate("два"); }),
+  };
+  start();
+  game.state().scene = 1;
+  press(ChoiceButton::Left);
+  EXPECT_EQ(game.state().scene, 3);
+  EXPECT_EQ(output(), "narrate один\nnarrate два\npicture bmp\\1.bmp\nlife 100\nmoney 150\n");
+  ASSERT_EQ(game.firedLastPress().size(), 2U);
+  EXPECT_EQ(game.firedLastPress()[1]->name, "2 to 3");
+}
+
+TEST_F(EngineTest, EarlierRulesAreNeverRevisited) {
+  story.lists[2].items = {
+      moveRule("2 to 3", [](const Turn& t) { return t.s.scene == 2; },
+               [](Turn& t) { t.s.scene = 3; }),
+      moveRule("1 to 2", [](const Turn& t) { return t.s.scene == 1; },
+               [](Turn& t) { t.s.scene = 2; }),
+  };
+  start();
+  game.state().scene = 1;
+  press(ChoiceButton::Left);
+  EXPECT_EQ(game.state().scene, 2);
+  EXPECT_EQ(game.firedLastPress().size(), 1U);
+}
+
+TEST_F(EngineTest, AnEarlyEndSkipsTheRestOfTheListTheUpdateAndTheAfterTurnRules) {
+  story.lists[1].items = {
+      moveRule("die now", [](const Turn& t) { return t.s.scene == 8; },
+               [](Turn& t) {
+                 t.s.health = 0;
+                 t.s.scene = 100;
+                 t.endTurnNow();
+               }),
+      DrawPoint{"after the end", [](Turn& t) { return t.intRnd(2); }},
+  };
+  story.lists[1].afterTurn = {moveRule("lost", [](const Turn& t) { return t.s.health <= 0; },
+                                       [](Turn& t) { t.narrate("Проиграли."); })};
+  start();
+  game.state().scene = 8;
+  press(ChoiceButton::No);
+  EXPECT_EQ(output(), "");
+  EXPECT_EQ(game.state().scene, 100);
+  EXPECT_EQ(game.drawsLastPress(), 0);
+}
+
+TEST_F(EngineTest, AfterTurnRulesRunAfterTheUpdateOnTheUpdatedState) {
+  story.lists[1].items = {moveRule("hurt", [](const Turn& t) { return t.s.scene == 4; },
+                                   [](Turn& t) {
+                                     t.narrate("Ограбили.");
+                                     t.s.health = t.s.health - 25;
+                                     t.s.scene = 2;
+                                   })};
+  story.lists[1].afterTurn = {moveRule("lost", [](const Turn& t) { return t.s.health <= 0; },
+                                       [](Turn& t) {
+                                         t.narrate("Проиграли.");
+                                         t.s.scene = 99;
+                                       })};
+  start();
+  game.state().scene = 4;
+  game.state().health = 25;
+  press(ChoiceButton::No);
+  EXPECT_EQ(output(),
+            "narrate Ограбили.\npicture bmp\\5.bmp\nlife 0\nmoney 150\nnarrate Проиграли.\n");
+  EXPECT_EQ(game.state().scene, 99);
+}
+
+TEST_F(EngineTest, ARuleThatKillsAndMovesElsewhereStillEndsAtTheDeadScene) {
+  story.lists[3].items = {moveRule("run over", [](const Turn& t) { return t.s.scene == 61; },
+                                   [](Turn& t) {
+                                     t.s.health = 0;
+                                     t.s.scene = 800;
+                                   })};
+  start();
+  game.state().scene = 61;
+  press(ChoiceButton::Right);
+  EXPECT_EQ(game.state().scene, kSceneDead);
+}
+
+TEST_F(EngineTest, FightDamageIsComputedInItsFactoredForm) {
+  story.lists[4].items = {DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
+                          moveRule("store", [](const Turn&) { return true; },
+                                   [](Turn& t) { t.s.cash = t.drawn; })};
+  start();
+  const struct {
+    float fraction;
+    int weapons;
+    int damage;
+  } cases[] = {{0.0F, 0, 90}, {0.999F, 0, 129}, {0.0F, 3, 30}, {0.5F, 5, 10}, {0.0F, 7, -50}};
+  for (const auto& c : cases) {
+    game.state().weaponCount = c.weapons;
+    random.push(c.fraction);
+    press(ChoiceButton::Straight);
+    EXPECT_EQ(game.state().cash, c.damage) << c.fraction << " with " << c.weapons;
+  }
+}
+
+TEST_F(EngineTest, OverflowOfAWholeNumberTermTrapsEvenWhenTheSumWouldFit) {
+  story.lists[4].items = {DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }}};
+  start();
+  game.state().weaponCount = -1700;  // (3 + 1700) × 20 = 34060 does not fit in 16 bits
+  random.push(0.0F);
+  EXPECT_THROW(press(ChoiceButton::Straight), OverflowTrap);
+}
+
+}  // namespace
+}  // namespace dorvalin

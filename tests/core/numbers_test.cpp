@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "core/numbers.h"
+#include "core/random_source.h"
+
+namespace dorvalin {
+namespace {
+
+TEST(Int16Test, ArithmeticTrapsOutsideSixteenBits) {
+  EXPECT_EQ((Int16(32767) - Int16(1)).value(), 32766);
+  EXPECT_EQ((Int16(-32767) - Int16(1)).value(), -32768);
+  EXPECT_THROW(Int16(32767) + Int16(1), OverflowTrap);
+  EXPECT_THROW(Int16(-32768) - Int16(1), OverflowTrap);
+  EXPECT_THROW(Int16(200) * Int16(200), OverflowTrap);
+  EXPECT_THROW(Int16(40000), OverflowTrap);
+}
+
+TEST(Int16Test, StoringASingleChecksTheRangeOnlyThen) {
+  // The single-precision sum may pass 16 bits on the way; only the stored result counts.
+  const Single big = Int16(32767) + Single(10.0F);
+  EXPECT_EQ(Int16(big - Int16(20)).value(), 32757);
+  EXPECT_THROW(Int16{big}, OverflowTrap);
+  EXPECT_THROW(Int16{Single(-32769.0F)}, OverflowTrap);
+}
+
+TEST(Int16Test, ComparesWithSingles) {
+  const Single damage(76.0F);
+  EXPECT_TRUE(Int16(77) > damage);
+  EXPECT_TRUE(Int16(76) <= damage);
+  EXPECT_FALSE(Int16(76) < damage);
+  EXPECT_TRUE(Single(0.0F) == 0);
+}
+
+TEST(RandomTest, TheLargestFractionStaysBelowOne) {
+  const float top = GeneratorRandom::fractionFromBits(0xFFFFFFFFU);
+  EXPECT_LT(top, 1.0F);
+  for (int n : {2, 20, 30, 35, 40, 50, 60}) {
+    EXPECT_EQ(static_cast<int>(std::floor(top * static_cast<float>(n))), n - 1) << n;
+  }
+  EXPECT_EQ(GeneratorRandom::fractionFromBits(0xFFU), 0.0F);
+}
+
+TEST(RandomTest, AFixedSeedGivesTheSameSequenceAndIgnoresTheClock) {
+  GeneratorRandom a(7);
+  GeneratorRandom b(7);
+  b.seedFromClock();
+  for (int i = 0; i < 100; ++i) {
+    const float f = a.next();
+    ASSERT_EQ(f, b.next());
+    ASSERT_GE(f, 0.0F);
+    ASSERT_LT(f, 1.0F);
+  }
+  GeneratorRandom c(8);
+  EXPECT_NE(GeneratorRandom(7).next(), c.next());
+}
+
+TEST(RandomTest, ScriptedFractionsComeInOrderThenRunDry) {
+  ScriptedRandom r;
+  r.push(0.25F);
+  r.push(0.75F);
+  EXPECT_EQ(r.next(), 0.25F);
+  EXPECT_EQ(r.next(), 0.75F);
+  EXPECT_THROW(r.next(), RandomQueueEmpty);
+}
+
+TEST(RandomTest, TheClockSeedIsTheTimeOfDay) {
+  const float s = secondsSinceMidnight();
+  EXPECT_GE(s, 0.0F);
+  EXPECT_LT(s, 86401.0F);
+}
+
+}  // namespace
+}  // namespace dorvalin

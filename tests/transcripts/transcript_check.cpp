@@ -1,0 +1,98 @@
+// Runs `PROGRAM --script SCRIPT` and holds its standard output, standard error and exit
+// status against SCRIPT's expectations; on a mismatch, shows the first line that differs.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+struct Run {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+Run run(const std::string& program, const std::string& script) {
+  char outName[] = "/tmp/transcript-out-XXXXXX";
+  char errName[] = "/tmp/transcript-err-XXXXXX";
+  const int outFd = mkstemp(outName);
+  const int errFd = mkstemp(errName);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(outFd, STDOUT_FILENO);
+    dup2(errFd, STDERR_FILENO);
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, STDIN_FILENO);
+    execl(program.c_str(), program.c_str(), "--script", script.c_str(), nullptr);
+    _exit(127);
+  }
+  int raw = 0;
+  waitpid(pid, &raw, 0);
+  Run r{readFile(outName), readFile(errName), WIFEXITED(raw) ? WEXITSTATUS(raw) : 128};
+  close(outFd);
+  close(errFd);
+  unlink(outName);
+  unlink(errName);
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: transcript_check PROGRAM SCRIPT EXPECTED\n";
+    return 2;
+  }
+  const std::string script = argv[2];
+  int wantStatus = 0;
+  std::string wantErr;
+  for (const std::string& l : lines(readFile(script))) {
+    if (l.rfind("#! status ", 0) == 0) wantStatus = std::stoi(l.substr(10));
+    if (l.rfind("#! stderr ", 0) == 0) wantErr += l.substr(10) + "\n";
+  }
+
+  const Run got = run(argv[1], script);
+  bool ok = true;
+  if (got.status != wantStatus) {
+    std::cerr << "exit status " << got.status << ", expected " << wantStatus << "\n";
+    ok = false;
+  }
+  if (got.err != wantErr) {
+    std::cerr << "standard error:\n" << got.err << "expected:\n" << wantErr;
+    ok = false;
+  }
+  const std::vector<std::string> have = lines(got.out);
+  const std::vector<std::string> want = lines(readFile(argv[3]));
+  for (std::size_t i = 0; i < std::max(have.size(), want.size()); ++i) {
+    const std::string h = i < have.size() ? have[i] : "<end of output>";
+    const std::string w = i < want.size() ? want[i] : "<end of transcript>";
+    if (h != w) {
+      std::cerr << "line " << i + 1 << " differs\n  got:      " << h << "\n  expected: " << w
+                << "\n";
+      ok = false;
+      break;
+    }
+  }
+  return ok ? 0 : 1;
+}

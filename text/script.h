@@ -1,0 +1,49 @@
+#pragma once
+// The replay script of `dorvalin-text --script`: one command a line.
+//   rnd F [F ...]            queue fractions 0 <= F < 1
+//   set FIELD=VALUE [...]    set state fields silently
+//   press BUTTON             yes, no, left, right or straight
+//   exit                     end the program
+// Blank lines and lines starting with '#' are ignored.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/choice_button.h"
+#include "core/game_state.h"
+
+namespace dorvalin::script {
+
+struct QueueFractions {
+  std::vector<float> fractions;
+};
+struct SetFields {
+  std::vector<std::pair<Int16 GameState::*, Int16>> fields;
+};
+struct Press {
+  ChoiceButton button;
+};
+struct Exit {};
+
+using Command = std::variant<QueueFractions, SetFields, Press, Exit>;
+
+struct Line {
+  int number;
+  Command command;
+};
+
+struct Error {
+  int line;
+  std::string message;
+};
+
+// Reads a whole script; the first bad line is the error.
+std::variant<std::vector<Line>, Error> parse(std::string_view text);
+
+std::optional<ChoiceButton> buttonByName(std::string_view name);
+
+}  // namespace dorvalin::script

@@ -1,0 +1,82 @@
+#include "text/script_runner.h"
+
+#include <ostream>
+
+#include "core/game.h"
+#include "text/script.h"
+#include "text/transcript_screen.h"
+
+namespace dorvalin {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+
+const char* buttonName(ChoiceButton b) {
+  switch (b) {
+    case ChoiceButton::Yes: return "yes";
+    case ChoiceButton::No: return "no";
+    case ChoiceButton::Left: return "left";
+    case ChoiceButton::Right: return "right";
+    case ChoiceButton::Straight: return "straight";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int runScript(const Story& story, std::string_view scriptText, std::ostream& out,
+              std::ostream& err) {
+  auto parsed = script::parse(scriptText);
+  if (const auto* e = std::get_if<script::Error>(&parsed)) {
+    err << "dorvalin-text: line " << e->line << ": " << e->message << "\n";
+    return kExitBadScript;
+  }
+
+  TranscriptScreen screen;
+  ScriptedRandom random;
+  Game game(story, screen, random);
+  try {
+    game.newGame();
+    out << screen.take() << stateLine(game.state(), 0);
+    for (const script::Line& line : std::get<std::vector<script::Line>>(parsed)) {
+      std::visit(Overloaded{
+                     [&](const script::QueueFractions& q) {
+                       for (float f : q.fractions) random.push(f);
+                     },
+                     [&](const script::SetFields& s) {
+                       for (const auto& [field, value] : s.fields) game.state().*field = value;
+                     },
+                     [&](const script::Press& p) {
+                       try {
+                         game.pressButton(p.button);
+                       } catch (const RandomQueueEmpty&) {
+                         // The half-run press is dropped whole: none of its output is written.
+                         err << "dorvalin-text: line " << line.number << ": press "
+                             << buttonName(p.button)
+                             << " needs a random fraction but the queue is empty\n";
+                         throw;
+                       }
+                       out << screen.take() << stateLine(game.state(), game.drawsLastPress());
+                     },
+                     [&](const script::Exit&) {
+                       screen.endProgram();
+                       out << screen.take();
+                     },
+                 },
+                 line.command);
+      if (screen.ended()) break;
+    }
+  } catch (const RandomQueueEmpty&) {
+    return kExitBadScript;
+  } catch (const OverflowTrap& trap) {
+    out << screen.take() << "fatal " << trap.what() << "\n";
+    return kExitFatal;
+  }
+  return 0;
+}
+
+}  // namespace dorvalin

@@ -1,0 +1,14 @@
+#pragma once
+// Interactive play in a terminal: one key per answer, Latin or Cyrillic.
+
+#include <cstdint>
+#include <optional>
+
+#include "core/rules.h"
+
+namespace dorvalin {
+
+// Returns the process status.
+int playInTerminal(const Story& story, std::optional<std::uint32_t> seed);
+
+}  // namespace dorvalin

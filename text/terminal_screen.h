@@ -1,0 +1,37 @@
+#pragma once
+// The terminal's picture of the window: the same boxes, redrawn as one block after
+// every turn. Cues cannot be heard here, so the block names the ones the turn played.
+
+#include <string>
+#include <vector>
+
+#include "core/screen.h"
+
+namespace dorvalin {
+
+class TerminalScreen : public Screen {
+ public:
+  void narrate(std::string_view text) override { passage_ = text; }
+  void showLife(Int16 value) override { life_ = value.value(); }
+  void showMoney(Int16 value) override { money_ = value.value(); }
+  void showMoodPicture(std::string_view path) override;
+  void playCue(std::string_view path) override;
+  void endProgram() override { ended_ = true; }
+
+  // The block for the turn just played, wrapped to `width` columns; forgets its cues.
+  std::string render(int width);
+  bool ended() const { return ended_; }
+
+ private:
+  std::string passage_;
+  int life_ = 0;
+  int money_ = 0;
+  int mood_ = 1;
+  std::vector<std::pair<std::string, int>> cues_;  // name and times in a row
+  bool ended_ = false;
+};
+
+// Greedy word wrap by code points; runs of spaces are kept as they are.
+std::vector<std::string> wrapText(std::string_view text, int width);
+
+}  // namespace dorvalin
