@@ -18,8 +18,7 @@ namespace dorvalin {
 namespace {
 
 constexpr const char* kKeysHelp =
-    " [Д/Y] да   [Н/N] нет   [Л/L/←] налево   [П/R/→] направо   [В/S/↑] прямо   [Esc/Q] "
-    "выход\n";
+    " Д/Y да · Н/N нет · Л/L/← налево · П/R/→ направо · В/S/↑ прямо · Esc/Q выход\n";
 
 enum class Key { Yes, No, Left, Right, Straight, Exit, Other };
 

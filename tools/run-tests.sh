@@ -8,3 +8,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
   ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The same game logic again under AddressSanitizer and UndefinedBehaviorSanitizer:
+# unit, transcript and soak tests; any report fails the run.
+cmake -S . -B build-sanitize -DDORVALIN_SANITIZE=ON -DDORVALIN_GUI=OFF \
+  -DDORVALIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build-sanitize -j"$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
