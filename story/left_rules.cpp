@@ -1,7 +1,160 @@
+// The Left button: from the first turn off the start to the police by the house. Three
+// fights draw their damage on every press, in the order police, rocker, thug; in each
+// of them a tie loses.
+#include "story/left_passages.h"
+#include "story/media_names.h"
 #include "story/story.h"
 
 namespace dorvalin {
 
-RuleList leftRules() { return {}; }
+RuleList leftRules() {
+  namespace text = passage::left;
+  return {{
+      SceneRule{"Left 1: stun gun at the police station",
+                [](const Turn& t) { return t.s.scene == 61 && t.s.hasShocker == 1; },
+                [](Turn& t) {
+                  t.narrate(text::policeStunned);
+                  t.s.scene = 89;
+                  t.playCue(cue::nuclear, 3);
+                  t.playCue(cue::phaser);
+                }},
+      DrawPoint{"police damage", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
+      SceneRule{"Left 2: fighting off the police",
+                [](const Turn& t) { return t.s.scene == 61 && t.s.health > t.drawn; },
+                [](Turn& t) {
+                  t.narrate(text::policeBeaten);
+                  t.s.scene = 89;
+                  t.playCue(cue::nuclear, 3);
+                  t.playCue(cue::blow);
+                  t.playCue(cue::gun);
+                  t.playCue(cue::ricochet);
+                  t.playCue(cue::blowLower, 3);
+                  t.s.health = t.s.health - t.drawn;
+                }},
+      SceneRule{"Left 3: shot by the police",
+                [](const Turn& t) { return t.s.scene == 61 && t.s.health <= t.drawn; },
+                [](Turn& t) {
+                  t.narrate(text::policeShot);
+                  t.s.health = 0;
+                  t.s.scene = 800;
+                  t.playCue(cue::nuclear, 3);
+                  t.playCue(cue::gun);
+                  t.playCue(cue::choke);
+                }},
+      SceneRule{"Left 4: run over on the motorway",
+                [](const Turn& t) { return t.s.scene == 54; },
+                [](Turn& t) {
+                  t.narrate(text::motorway);
+                  t.playCue(cue::drive2);
+                  t.s.health = 0;
+                  t.playCue(cue::blow);
+                  t.playCue(cue::brokenWindow);
+                  t.s.scene = 113;
+                }},
+      DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
+      SceneRule{"Left 5: the rockers give a pass",
+                [](const Turn& t) { return t.s.scene == 22 && t.s.rockersFriend == 1; },
+                [](Turn& t) {
+                  t.narrate(text::rockersPass);
+                  t.s.scene = 53;
+                  t.playCue(cue::bye);
+                }},
+      SceneRule{"Left 6: beating the rocker",
+                [](const Turn& t) { return t.s.scene == 22 && t.s.health > t.drawn; },
+                [](Turn& t) {
+                  t.narrate(text::rockerBeaten);
+                  t.s.health = t.s.health - t.drawn;
+                  t.s.scene = 51;
+                  t.playCue(cue::drive2);
+                  t.playCue(cue::blow, 3);
+                }},
+      // The scene stays 22; the end-of-turn update turns the dead player's scene into 99.
+      SceneRule{"Left 7: run down by the rocker",
+                [](const Turn& t) { return t.s.scene == 22 && t.s.health <= t.drawn; },
+                [](Turn& t) {
+                  t.s.health = 0;
+                  t.narrate(text::rockerWins);
+                  t.playCue(cue::drive2);
+                  t.playCue(cue::blow, 3);
+                }},
+      SceneRule{"Left 8: knife in the back, fatal",
+                [](const Turn& t) { return t.s.scene == 20 && t.s.health <= 50; },
+                [](Turn& t) {
+                  t.narrate(text::knifeFatal);
+                  t.s.health = 0;
+                  t.playCue(cue::saw);
+                  t.showMoodPicture(picture::dead);
+                }},
+      SceneRule{"Left 9: knife in the back, survived",
+                [](const Turn& t) { return t.s.scene == 20 && t.s.health > 50; },
+                [](Turn& t) {
+                  t.s.health = t.s.health - 50;
+                  t.narrate(text::knifeKept);
+                  t.s.weaponCount = t.s.weaponCount + 1;
+                  t.s.scene = 23;
+                  t.playCue(cue::saw);
+                }},
+      SceneRule{"Left 10: the arm-wrestler",
+                [](const Turn& t) { return t.s.scene == 12; },
+                [](Turn& t) {
+                  t.narrate(text::armWrestler);
+                  t.s.scene = 21;
+                }},
+      SceneRule{"Left 11: the stranger's offer",
+                [](const Turn& t) { return t.s.scene == 50; },
+                [](Turn& t) {
+                  t.narrate(text::strangersOffer);
+                  t.s.scene = 60;
+                }},
+      DrawPoint{"thug damage", [](Turn& t) { return t.fightDamage(10, 20, 2, 10); }},
+      // The losing case stands first here; the life box shows 0 before the blows land.
+      SceneRule{"Left 12: beaten by the thug from the manhole",
+                [](const Turn& t) { return t.s.scene == 13 && t.s.health <= t.drawn; },
+                [](Turn& t) {
+                  t.narrate(text::thugWins);
+                  t.s.health = 0;
+                  t.showLife(t.s.health);
+                  t.s.scene = 20;
+                  t.playCue(cue::blow, 3);
+                }},
+      SceneRule{"Left 13: beating the thug from the manhole",
+                [](const Turn& t) { return t.s.scene == 13 && t.s.health > t.drawn; },
+                [](Turn& t) {
+                  t.narrate(text::thugBeaten);
+                  t.s.scene = 20;
+                  t.s.health = t.s.health - t.drawn;
+                  t.playCue(cue::blow, 3);
+                }},
+      SceneRule{"Left 14: the hotel",
+                [](const Turn& t) { return t.s.scene == 11; },
+                [](Turn& t) {
+                  t.narrate(text::hotel);
+                  t.s.scene = 14;
+                }},
+      SceneRule{"Left 15: the street fight",
+                [](const Turn& t) { return t.s.scene == 5; },
+                [](Turn& t) {
+                  t.narrate(text::streetFight);
+                  t.s.scene = 3;
+                }},
+      // Ends the turn at once: the stat boxes keep the numbers from before the press.
+      SceneRule{"Left 16: target practice in the rockers' den",
+                [](const Turn& t) { return t.s.scene == 2; },
+                [](Turn& t) {
+                  t.narrate(text::rockersDen);
+                  t.s.health = 0;
+                  t.s.scene = 100;
+                  t.playCue(cue::gunLower, 3);
+                  t.showMoodPicture(picture::dead);
+                  t.endTurnNow();
+                }},
+      SceneRule{"Left 17: the first move of the game",
+                [](const Turn& t) { return t.s.scene == 0; },
+                [](Turn& t) {
+                  t.narrate(text::firstMove);
+                  t.s.scene = 1;
+                }},
+  }, {}};
+}
 
 }  // namespace dorvalin
