@@ -1,7 +1,101 @@
+// The Right button, in the order its rules are walked. The karate damage is drawn first on
+// every press; the thug's blow and the gang at the start draw on the spot.
+
+#include "story/media_names.h"
+#include "story/right_passages.h"
 #include "story/story.h"
+#include "story/straight_encounters.h"
 
 namespace dorvalin {
 
-RuleList rightRules() { return {}; }
+RuleList rightRules() {
+  return {{
+      SceneRule{"Right 1: the dive near home",
+                [](const Turn& t) { return t.s.scene == 61; },
+                [](Turn& t) {
+                  t.narrate(passage::right::dive);
+                  t.s.scene = 117;
+                }},
+      SceneRule{"Right 2: the highway",
+                [](const Turn& t) { return t.s.scene == 51; },
+                encounter::highway},
+      SceneRule{"Right 3: the stranger's offer",
+                [](const Turn& t) { return t.s.scene == 23; },
+                [](Turn& t) {
+                  t.narrate(passage::right::strangersOffer);
+                  t.s.scene = 60;
+                }},
+      SceneRule{"Right 4: the breeze block kills",
+                [](const Turn& t) { return t.s.scene == 22 && t.s.health <= 20; },
+                encounter::breezeBlockKills<passage::right::mugFatal>},
+      SceneRule{"Right 5: the breeze block robs",
+                [](const Turn& t) { return t.s.scene == 22 && t.s.health > 20; },
+                [](Turn& t) {
+                  t.narrate(passage::right::mugRobbed);
+                  t.s.cash = 0;
+                  t.s.scene = 54;
+                  t.s.health = t.s.health - 20;
+                  t.playCue(cue::blowLower);
+                  t.playCue(cue::laugh);
+                }},
+      DrawPoint{"karate damage", [](Turn& t) { return t.fightDamage(20, 30, 1, 10); }},
+      SceneRule{"Right 6: the karate fighter beaten",
+                [](const Turn& t) { return t.s.scene == 20 && t.s.health > t.drawn; },
+                encounter::karateFighterBeaten},
+      // Strictly less: a tie leaves both karate rules silent and the fight for next time.
+      SceneRule{"Right 7: the karate fighter wins",
+                [](const Turn& t) { return t.s.scene == 20 && t.s.health < t.drawn; },
+                [](Turn& t) {
+                  t.s.health = 0;
+                  t.narrate(passage::right::karateWins);
+                  t.playCue(cue::blow, 3);
+                }},
+      SceneRule{"Right 8: the arm-wrestler",
+                [](const Turn& t) { return t.s.scene == 15; },
+                [](Turn& t) {
+                  t.narrate(passage::right::armWrestler);
+                  t.s.scene = 21;
+                }},
+      SceneRule{"Right 9: the dog",
+                [](const Turn& t) { return t.s.scene == 12; },
+                [](Turn& t) {
+                  t.narrate(passage::right::dog);
+                  t.s.health = 0;
+                  t.showMoodPicture(picture::dead);
+                  t.playCue(cue::dog);
+                }},
+      // No win or lose test: the blow always lands, and may kill.
+      SceneRule{"Right 10: the thug from the manhole",
+                [](const Turn& t) { return t.s.scene == 9; },
+                [](Turn& t) {
+                  t.narrate(passage::right::thugBlow);
+                  t.s.scene = 20;
+                  t.s.health = t.s.health - 10 - t.intRnd(20) - (2 - t.s.weaponCount) * 10;
+                  t.playCue(cue::blow, 3);
+                }},
+      SceneRule{"Right 11: the flower pot",
+                [](const Turn& t) { return t.s.scene == 11; },
+                [](Turn& t) {
+                  t.narrate(passage::right::flowerPot);
+                  t.s.scene = 12;
+                  t.s.health = t.s.health - 20;
+                  t.playCue(cue::glass);
+                }},
+      SceneRule{"Right 12: the street brawl",
+                [](const Turn& t) { return t.s.scene == 2; },
+                [](Turn& t) {
+                  t.narrate(passage::right::streetFight);
+                  t.s.scene = 3;
+                }},
+      SceneRule{"Right 13: beaten by the gang",
+                [](const Turn& t) { return t.s.scene == 0; },
+                [](Turn& t) {
+                  t.narrate(passage::right::firstMove);
+                  t.s.health = t.s.health - t.intRnd(50) + 1;
+                  t.s.scene = 5;
+                  t.playCue(cue::blow, 5);
+                }},
+  }, {}};
+}
 
 }  // namespace dorvalin
