@@ -1,0 +1,18 @@
+#include "ui/app_info.h"
+
+#include <QApplication>
+
+#include "ui/built_in_pictures.h"
+
+namespace dorvalin {
+
+void describeApplication(QApplication& app) {
+  QApplication::setApplicationName(QStringLiteral(DORVALIN_NAME));
+  QApplication::setApplicationDisplayName(QStringLiteral(DORVALIN_NAME));
+  QApplication::setApplicationVersion(QStringLiteral(DORVALIN_VERSION));
+  // Ties the running window to the installed desktop entry (dorvalin.desktop).
+  QGuiApplication::setDesktopFileName(QStringLiteral("dorvalin"));
+  app.setWindowIcon(windowIcon());
+}
+
+}  // namespace dorvalin

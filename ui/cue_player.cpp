@@ -1,0 +1,129 @@
+#include "ui/cue_player.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+namespace dorvalin {
+
+namespace {
+
+// How long to wait for the audio thread between two turns of `whileSounding`.
+constexpr auto kPollInterval = std::chrono::milliseconds(5);
+
+struct WavDeleter {
+  void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+};
+struct StreamDeleter {
+  void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+
+}  // namespace
+
+CuePlayer::CuePlayer(std::function<void()> whileSounding)
+    : whileSounding_(std::move(whileSounding)) {}
+
+CuePlayer::~CuePlayer() {
+  if (opened_) SDL_CloseAudioDevice(device_);
+  if (triedOpening_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool CuePlayer::deviceReady() {
+  if (triedOpening_) return opened_;
+  triedOpening_ = true;
+  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Дорвалин");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 2;
+  wanted.samples = kDeviceFrames;
+  wanted.callback = &CuePlayer::fill;
+  wanted.userdata = this;
+  SDL_AudioSpec obtained{};
+  // Rate and channels as the device likes them (the cues are converted to them), so
+  // SDL adds no conversion buffer of its own and with it no delay.
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (device_ == 0) return false;
+  deviceFormat_ = obtained.format;
+  deviceChannels_ = obtained.channels;
+  deviceRate_ = obtained.freq;
+  silence_ = obtained.silence;
+  opened_ = true;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& file) const {
+  SDL_AudioSpec spec{};
+  Uint8* raw = nullptr;
+  Uint32 rawLength = 0;
+  if (SDL_LoadWAV(file.c_str(), &spec, &raw, &rawLength) == nullptr) return {};
+  const std::unique_ptr<Uint8, WavDeleter> samples(raw);
+
+  const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
+      SDL_NewAudioStream(spec.format, spec.channels, spec.freq,
+                         static_cast<SDL_AudioFormat>(deviceFormat_),
+                         static_cast<Uint8>(deviceChannels_), deviceRate_));
+  if (!stream || SDL_AudioStreamPut(stream.get(), raw, static_cast<int>(rawLength)) != 0 ||
+      SDL_AudioStreamFlush(stream.get()) != 0) {
+    return {};
+  }
+  std::vector<std::uint8_t> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
+  const int got = SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size()));
+  converted.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return converted;
+}
+
+void CuePlayer::play(const std::filesystem::path& file) {
+  if (!deviceReady()) return;
+  std::vector<std::uint8_t> samples = loadConverted(file);
+  if (samples.empty()) return;
+
+  std::unique_lock lock(mutex_);
+  cue_ = std::move(samples);
+  position_ = 0;
+  phase_ = Phase::Feeding;
+  while (phase_ != Phase::Done) {
+    if (whileSounding_) {
+      lock.unlock();
+      whileSounding_();
+      lock.lock();
+      if (phase_ == Phase::Done) break;
+    }
+    finished_.wait_for(lock, kPollInterval);
+  }
+  phase_ = Phase::Idle;
+  cue_ = {};
+}
+
+void CuePlayer::fill(void* self, std::uint8_t* stream, int length) {
+  static_cast<CuePlayer*>(self)->fill(stream, length);
+}
+
+// Runs on SDL's audio thread. The callback after the one that handed over a cue's last
+// sample means the device has played that buffer: only then is the cue over.
+void CuePlayer::fill(std::uint8_t* stream, int length) {
+  const auto size = static_cast<std::size_t>(length);
+  std::size_t written = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    if (phase_ == Phase::Feeding) {
+      written = std::min(size, cue_.size() - position_);
+      std::memcpy(stream, cue_.data() + position_, written);
+      position_ += written;
+      if (position_ == cue_.size()) phase_ = Phase::Draining;
+    } else if (phase_ == Phase::Draining) {
+      phase_ = Phase::Done;
+      finished_.notify_one();
+    }
+  }
+  std::memset(stream + written, silence_, size - written);
+}
+
+}  // namespace dorvalin

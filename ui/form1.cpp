@@ -1,0 +1,250 @@
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextEdit>
+
+#include <stdexcept>
+
+#include "ui/app_info.h"
+#include "ui/built_in_pictures.h"
+#include "ui/media_lookup.h"
+#include "ui/narration_font.h"
+
+namespace dorvalin {
+
+namespace {
+
+// The layout is measured in twips, 15 to a logical pixel.
+constexpr QRect twips(int left, int top, int width, int height) {
+  return {left / 15, top / 15, width / 15, height / 15};
+}
+
+constexpr QSize kClientSize(7365 / 15, 3525 / 15);
+
+struct PictureButton {
+  const char* name;
+  QRect box;
+  const char* tooltip;
+  const char* picture;
+  void (Form1::*handler)();
+  const char* caption = "";
+};
+
+// In tab order (tab indexes 1 to 6).
+const PictureButton kPictureButtons[] = {
+    {"da", twips(3000, 1200, 855, 735), "Да", "tick", &Form1::da_Click},
+    {"net", twips(4680, 1200, 855, 735), "Нет", "cross", &Form1::net_Click},
+    {"levo", twips(3000, 360, 855, 615), "Влево", "left", &Form1::levo_Click},
+    {"Прямо", twips(3840, 120, 855, 855), "Вперёд", "up", &Form1::Прямо_Click},
+    {"pravo", twips(4680, 360, 855, 615), "Вправо", "right", &Form1::pravo_Click},
+    {"end", twips(3840, 1080, 855, 975), "Выход", "door", &Form1::end_Click, " "},
+};
+
+// The one fatal error of the window's own: a mood picture it cannot show.
+class MoodPictureUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLineEdit* statBox(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromUtf8(name));
+  edit->setGeometry(box);
+  edit->setReadOnly(true);
+  edit->setAccessibleName(accessibleName);
+  return edit;
+}
+
+QLabel* image(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromUtf8(name));
+  label->setGeometry(box);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAccessibleName(accessibleName);
+  return label;
+}
+
+void divider(QWidget* parent, const char* name, int x) {
+  auto* line = new QFrame(parent);
+  line->setObjectName(QString::fromUtf8(name));
+  line->setFrameShape(QFrame::VLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setGeometry(twips(x, 0, 15, 2160));
+  line->setAccessibleName(QStringLiteral("Разделитель"));
+}
+
+}  // namespace
+
+void Form1::showFatalMessageBox(QWidget* window, const QString& message) {
+  QMessageBox::critical(window, QStringLiteral(DORVALIN_NAME), message);
+}
+
+Form1::Form1(const Story& story, RandomSource& random,
+             std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
+    : game_(story, *this, random),
+      mediaFolders_(std::move(mediaFolders)),
+      fatalReport_(std::move(fatalReport)),
+      // While a cue sounds the window repaints; input waits in Qt's queue and the gate.
+      cues_([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }),
+      gate_(*this) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral(DORVALIN_NAME));
+  // A title and nothing else: no close box, no minimise or maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(kClientSize);
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
+                                  screen()->availableGeometry()));
+  buildControls();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+  life_ = statBox(this, "life", twips(360, 1440, 735, 285), QStringLiteral("Здоровье"));
+
+  QWidget* previous = life_;
+  for (const PictureButton& spec : kPictureButtons) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::fromUtf8(spec.name));
+    button->setGeometry(spec.box);
+    const QString picture = QString::fromUtf8(spec.picture);
+    button->setIcon(builtInPicture(picture));
+    button->setIconSize(builtInPictureSize(picture));
+    button->setText(QString::fromUtf8(spec.caption));
+    button->setToolTip(QString::fromUtf8(spec.tooltip));
+    button->setAccessibleName(button->toolTip());
+    connect(button, &QPushButton::clicked, this, spec.handler);
+    setTabOrder(previous, button);
+    previous = button;
+  }
+  // Esc is the exit button's key, wherever the focus is.
+  auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(cancel, &QShortcut::activated, this, &Form1::end_Click);
+
+  money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
+  setTabOrder(previous, money_);
+
+  text3_ = new QTextEdit(this);
+  text3_->setObjectName(QStringLiteral("Text3"));
+  text3_->setGeometry(twips(120, 2160, 7095, 1245));
+  text3_->setAcceptRichText(false);
+  text3_->setTabChangesFocus(true);
+  text3_->setLineWrapMode(QTextEdit::WidgetWidth);
+  text3_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text3_->setFont(narrationFont());
+  text3_->setAccessibleName(QStringLiteral("Рассказ"));
+  setTabOrder(money_, text3_);
+
+  divider(this, "Line1", 2880);
+  divider(this, "Line2", 5640);
+
+  QLabel* firstAid = image(this, "Image2", twips(360, 480, 705, 705), QStringLiteral("Аптечка"));
+  const QString firstAidName = QStringLiteral("firstaid");
+  firstAid->setPixmap(builtInPicture(firstAidName)
+                          .pixmap(builtInPictureSize(firstAidName), devicePixelRatioF()));
+
+  QLabel* coins = image(this, "Image1", twips(1560, 240, 975, 1095), QStringLiteral("Монеты"));
+  coins->setScaledContents(true);
+  // The double-size picture, which the label scales smoothly to the box at any screen scale.
+  const QString coinsName = QStringLiteral("coins");
+  coins->setPixmap(builtInPicture(coinsName).pixmap(builtInPictureSize(coinsName), 2.0));
+
+  pic_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Настроение"));
+
+  life_->setFocus();
+}
+
+void Form1::Form_Load() {
+  guarded([this] { game_.newGame(); });
+}
+
+void Form1::da_Click() { runTurn(ChoiceButton::Yes); }
+void Form1::net_Click() { runTurn(ChoiceButton::No); }
+void Form1::levo_Click() { runTurn(ChoiceButton::Left); }
+void Form1::pravo_Click() { runTurn(ChoiceButton::Right); }
+void Form1::Прямо_Click() { runTurn(ChoiceButton::Straight); }
+void Form1::end_Click() { endProgram(); }
+
+void Form1::runTurn(ChoiceButton button) {
+  if (exitStatus_) return;
+  gate_.hold();
+  guarded([&] { game_.pressButton(button); });
+  gate_.release();
+  gate_.deliverHeld([this] { return exitStatus_.has_value(); });
+}
+
+void Form1::guarded(const std::function<void()>& step) {
+  QString message;
+  try {
+    step();
+    return;
+  } catch (const MoodPictureUnavailable& e) {
+    message = QString::fromUtf8(e.what());
+  } catch (const OverflowTrap& e) {
+    message = QStringLiteral("Число в игре вышло за пределы от -32768 до 32767 (%1). Игра "
+                             "не может продолжаться.")
+                  .arg(QString::fromUtf8(e.what()));
+  } catch (const std::exception& e) {
+    message = QStringLiteral("Внутренняя ошибка: %1").arg(QString::fromUtf8(e.what()));
+  }
+  // The player must be able to close the report, so the gate lets input through.
+  gate_.release();
+  fatalReport_(this, message);
+  finish(kFatalExitStatus);
+}
+
+void Form1::finish(int status) {
+  exitStatus_ = status;
+  hide();
+  QCoreApplication::exit(status);
+}
+
+void Form1::narrate(std::string_view text) { text3_->setPlainText(fromUtf8(text)); }
+
+void Form1::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
+
+void Form1::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
+
+void Form1::showMoodPicture(std::string_view path) {
+  const std::optional<std::filesystem::path> file = media::findMedia(path, mediaFolders_);
+  if (!file) {
+    throw MoodPictureUnavailable("Не найдена картинка «" + std::string(path) +
+                                 "».\nИскали в папках:\n" +
+                                 media::describeFolders(mediaFolders_));
+  }
+  // Read from disk every time, as the game always has; QPixmap::load would cache it.
+  QImageReader reader(QString::fromStdString(file->string()));
+  const QImage picture = reader.read();
+  if (picture.isNull()) {
+    throw MoodPictureUnavailable("Не удалось прочитать картинку «" + std::string(path) +
+                                 "»:\n" + file->string() + "\n(" +
+                                 reader.errorString().toStdString() + ")");
+  }
+  pic_->setPixmap(QPixmap::fromImage(picture));
+  // Not stretched: the box takes the picture's size from its top-left corner.
+  pic_->resize(picture.size());
+}
+
+void Form1::playCue(std::string_view path) {
+  if (!cues_.deviceReady()) return;
+  if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
+}
+
+void Form1::endProgram() { finish(0); }
+
+}  // namespace dorvalin

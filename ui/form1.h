@@ -1,0 +1,82 @@
+#pragma once
+// The game's one window, Form1: the status panel (health and cash), the six picture
+// buttons, the mood picture and the narration box. It owns the game and shows it: the
+// window is the Screen the story speaks through.
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/game.h"
+#include "ui/cue_player.h"
+#include "ui/input_gate.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace dorvalin {
+
+// The exit status after a fatal error: a missing mood picture or a 16-bit overflow.
+inline constexpr int kFatalExitStatus = 3;
+
+class Form1 : public QWidget, public Screen {
+ public:
+  // Tells the player about a fatal error before the program ends.
+  using FatalReport = std::function<void(QWidget* window, const QString& message)>;
+  // The report the game uses: a message box the player closes.
+  static void showFatalMessageBox(QWidget* window, const QString& message);
+
+  // `mediaFolders` are searched in order for "bmp\…" and "wav\…".
+  Form1(const Story& story, RandomSource& random, std::vector<std::filesystem::path> mediaFolders,
+        FatalReport fatalReport = &Form1::showFatalMessageBox);
+  ~Form1() override;
+
+  // The window's event handlers.
+  void Form_Load();
+  void da_Click();
+  void net_Click();
+  void levo_Click();
+  void pravo_Click();
+  void Прямо_Click();
+  void end_Click();
+
+  // Screen, on the window's controls and the sound device.
+  void narrate(std::string_view text) override;
+  void showLife(Int16 value) override;
+  void showMoney(Int16 value) override;
+  void showMoodPicture(std::string_view path) override;
+  void playCue(std::string_view path) override;
+  void endProgram() override;
+
+  // Set once the program is over: 0 after the exit, kFatalExitStatus after a fatal error.
+  std::optional<int> exitStatus() const { return exitStatus_; }
+  const GameState& state() const { return game_.state(); }
+  // True while a press is being handled (its cues included).
+  bool inTurn() const { return gate_.holding(); }
+
+ private:
+  void buildControls();
+  void runTurn(ChoiceButton button);
+  // Runs one step of the game; a fatal error ends the program.
+  void guarded(const std::function<void()>& step);
+  void finish(int status);
+
+  Game game_;
+  std::vector<std::filesystem::path> mediaFolders_;
+  FatalReport fatalReport_;
+  CuePlayer cues_;
+  InputGate gate_;
+  std::optional<int> exitStatus_;
+
+  QLineEdit* life_ = nullptr;
+  QLineEdit* money_ = nullptr;
+  QTextEdit* text3_ = nullptr;
+  QLabel* pic_ = nullptr;
+};
+
+}  // namespace dorvalin

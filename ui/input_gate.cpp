@@ -1,0 +1,63 @@
+#include "ui/input_gate.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace dorvalin {
+
+namespace {
+
+// Pointer movement only changes highlighting; it is let through rather than replayed.
+bool isPointerMotion(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isHeldInput(const QEvent& event) {
+  if (event.type() == QEvent::Shortcut) return true;  // Esc reaches the exit this way
+  return event.isInputEvent() && !isPointerMotion(event.type());
+}
+
+}  // namespace
+
+InputGate::InputGate(QWidget& window) : window_(window) {
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+InputGate::~InputGate() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool InputGate::inWindow(const QObject* object) const {
+  for (; object != nullptr; object = object->parent()) {
+    if (object == &window_) return true;
+  }
+  return false;
+}
+
+bool InputGate::eventFilter(QObject* watched, QEvent* event) {
+  if (!holding_ || !isHeldInput(*event) || !inWindow(watched)) return false;
+  held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+  return true;
+}
+
+void InputGate::deliverHeld(const std::function<bool()>& stop) {
+  if (delivering_) return;
+  delivering_ = true;
+  while (!held_.empty() && !stop()) {
+    const Held next = std::move(held_.front());
+    held_.pop_front();
+    if (next.target) QCoreApplication::sendEvent(next.target, next.event.get());
+  }
+  delivering_ = false;
+}
+
+}  // namespace dorvalin

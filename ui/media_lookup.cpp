@@ -1,0 +1,185 @@
+#include "ui/media_lookup.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace dorvalin::media {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char32_t kCombiningBreve = 0x0306;
+constexpr char32_t kCombiningDiaeresis = 0x0308;
+
+struct Decoded {
+  char32_t codePoint;
+  std::size_t length;  // 0: not a valid sequence
+};
+
+// Decodes one UTF-8 sequence of up to three bytes, which covers every letter we fold.
+Decoded decode(std::string_view s, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
+  const auto continuation = [&](std::size_t i) {
+    return at + i < s.size() && (byte(i) & 0xC0) == 0x80;
+  };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  if ((lead & 0xE0) == 0xC0 && lead >= 0xC2 && continuation(1)) {
+    return {static_cast<char32_t>(((lead & 0x1F) << 6) | (byte(1) & 0x3F)), 2};
+  }
+  if ((lead & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+    const char32_t cp = ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) return {cp, 3};
+  }
+  return {0, 0};
+}
+
+void encode(char32_t cp, std::string& out) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+char32_t lower(char32_t cp) {
+  if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
+  if (cp >= 0x0400 && cp <= 0x040F) return cp + 0x50;  // Ѐ..Џ, Ё among them
+  if (cp >= 0x0410 && cp <= 0x042F) return cp + 0x20;  // А..Я
+  // The rest of the Cyrillic block pairs each capital with the code point after it.
+  const bool evenCapital = (cp >= 0x0460 && cp <= 0x0481) || (cp >= 0x048A && cp <= 0x04BF) ||
+                           (cp >= 0x04D0 && cp <= 0x04FF);
+  if (evenCapital && cp % 2 == 0) return cp + 1;
+  if (cp >= 0x04C1 && cp <= 0x04CE && cp % 2 == 1) return cp + 1;
+  if (cp == 0x04C0) return 0x04CF;
+  return cp;
+}
+
+// е + combining diaeresis is ё, и + combining breve is й: names copied from some
+// systems arrive decomposed.
+bool composeWithPrevious(std::string& out, char32_t cp) {
+  const auto endsWith = [&](std::string_view tail) {
+    return out.size() >= tail.size() && std::string_view(out).substr(out.size() - tail.size()) == tail;
+  };
+  if (cp == kCombiningDiaeresis && endsWith("е")) {
+    out.replace(out.size() - 2, 2, "ё");
+    return true;
+  }
+  if (cp == kCombiningBreve && endsWith("и")) {
+    out.replace(out.size() - 2, 2, "й");
+    return true;
+  }
+  return false;
+}
+
+bool plainPart(std::string_view part) {
+  return !part.empty() && part != "." && part != ".." &&
+         part.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+// The entry of `folder` whose name matches `name`: the exact spelling if present,
+// otherwise the first match in name order, so the choice does not depend on the
+// order the file system lists a folder in.
+std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  const fs::path exact = folder / name;
+  if (fs::exists(exact, ec)) return exact;
+
+  const std::string wanted = foldCase(name);
+  std::optional<fs::path> best;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path candidate = it->path();
+    if (foldCase(candidate.filename().string()) != wanted) continue;
+    if (!best || candidate.filename() < best->filename()) best = candidate;
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string foldCase(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Decoded d = decode(utf8, at);
+    if (d.length == 0) {
+      out += utf8[at++];
+      continue;
+    }
+    at += d.length;
+    if (!composeWithPrevious(out, d.codePoint)) encode(lower(d.codePoint), out);
+  }
+  return out;
+}
+
+bool sameName(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
+
+std::vector<std::string> splitGamePath(std::string_view gamePath) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t stop = gamePath.find('\\', start);
+    const std::string_view part = gamePath.substr(start, stop - start);
+    if (!plainPart(part)) return {};
+    parts.emplace_back(part);
+    if (stop == std::string_view::npos) return parts;
+    start = stop + 1;
+  }
+}
+
+std::vector<fs::path> searchFolders(const fs::path& executableFolder,
+                                    const fs::path& workingFolder) {
+  std::vector<fs::path> folders;
+  const auto add = [&](const fs::path& folder) {
+    if (folder.empty()) return;
+    const fs::path normal = folder.lexically_normal();
+    if (std::find(folders.begin(), folders.end(), normal) == folders.end()) {
+      folders.push_back(normal);
+    }
+  };
+  add(executableFolder);
+  if (!executableFolder.empty()) add(executableFolder / ".." / "share" / "dorvalin");
+  add(workingFolder);
+  return folders;
+}
+
+std::vector<fs::path> searchFoldersOfThisProgram() {
+  std::error_code ec;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
+  std::error_code cwdError;
+  const fs::path working = fs::current_path(cwdError);
+  return searchFolders(ec ? fs::path() : executable.parent_path(),
+                       cwdError ? fs::path() : working);
+}
+
+std::optional<fs::path> findMedia(std::string_view gamePath, std::span<const fs::path> folders) {
+  const std::vector<std::string> parts = splitGamePath(gamePath);
+  if (parts.empty()) return std::nullopt;
+  for (const fs::path& base : folders) {
+    std::optional<fs::path> at = base;
+    for (const std::string& part : parts) {
+      at = findEntry(*at, part);
+      if (!at) break;
+    }
+    std::error_code ec;
+    if (at && fs::is_regular_file(*at, ec)) return at;
+  }
+  return std::nullopt;
+}
+
+std::string describeFolders(std::span<const fs::path> folders) {
+  std::string text;
+  for (const fs::path& folder : folders) {
+    text += folder.string();
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace dorvalin::media
