@@ -1,0 +1,160 @@
+// The shipped media set against the names the story uses and the formats the game reads.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/mood_picture.h"
+#include "story/media_names.h"
+#include "tests/media/media_formats.h"
+
+namespace fs = std::filesystem;
+using namespace dorvalin;
+using namespace dorvalin::media_check;
+
+namespace {
+
+const fs::path kRoot = DORVALIN_SOURCE_DIR;
+
+std::vector<std::uint8_t> slurp(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string u8(const fs::path& p) {
+  const auto s = p.u8string();
+  return {s.begin(), s.end()};
+}
+
+// Lower case for the letters our file names use: Latin and Cyrillic, Ё included.
+std::string fold(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = std::uint8_t(s[i]);
+    if (c >= 'A' && c <= 'Z') {
+      out += char(c + 32);
+    } else if (c == 0xD0 && i + 1 < s.size()) {
+      const auto d = std::uint8_t(s[++i]);
+      if (d >= 0x90 && d <= 0x9F) out += {char(0xD0), char(d + 0x20)};       // А..П
+      else if (d >= 0xA0 && d <= 0xAF) out += {char(0xD1), char(d - 0x20)};  // Р..Я
+      else if (d == 0x81) out += {char(0xD1), char(0x91)};                     // Ё
+      else out += {char(c), char(d)};
+    } else {
+      out += char(c);
+    }
+  }
+  return out;
+}
+
+// Every name the game asks for, as "folder\file".
+std::vector<std::string_view> namesTheGameUses() {
+  std::vector<std::string_view> names(cue::all.begin(), cue::all.end());
+  names.insert(names.end(), kMoodPictures.begin(), kMoodPictures.end());
+  names.push_back(picture::dead);
+  return names;
+}
+
+// The shipped files of the two media folders, as "folder\file".
+std::vector<std::string> shippedFiles() {
+  std::vector<std::string> files;
+  for (const char* folder : {"bmp", "wav"})
+    for (const auto& entry : fs::directory_iterator(kRoot / folder))
+      files.push_back(std::string(folder) + "\\" + u8(entry.path().filename()));
+  return files;
+}
+
+fs::path onDisk(const std::string& shipped) {
+  const auto slash = shipped.find('\\');
+  return kRoot / shipped.substr(0, slash) / fs::path(std::u8string(shipped.begin() + long(slash) + 1, shipped.end()));
+}
+
+TEST(MediaSet, EveryNameTheGameUsesFindsOneShippedFile) {
+  const auto shipped = shippedFiles();
+  for (auto name : namesTheGameUses()) {
+    int matches = 0;
+    for (const auto& file : shipped) matches += fold(file) == fold(name);
+    EXPECT_EQ(matches, 1) << name;
+  }
+}
+
+TEST(MediaSet, EveryShippedFileIsUsed) {
+  std::set<std::string> used;
+  for (auto name : namesTheGameUses()) used.insert(fold(name));
+  for (const auto& file : shippedFiles()) EXPECT_TRUE(used.contains(fold(file))) << file << " is never used";
+}
+
+TEST(MediaSet, MoodPicturesAre24BitBmpSizedForThePictureBox) {
+  for (auto name : kMoodPictures) {
+    const std::string file(name);
+    const auto bytes = slurp(onDisk(file));
+    std::string error;
+    const auto info = readBmp(bytes, error);
+    ASSERT_TRUE(info) << file << ": " << error;
+    EXPECT_EQ(info->bitsPerPixel, 24) << file;
+    EXPECT_EQ(info->width, 97) << file;
+    EXPECT_EQ(info->height, 113) << file;
+  }
+}
+
+TEST(MediaSet, SoundCuesAreShortMono16BitPcmWithLevelledPeaks) {
+  for (const auto& file : shippedFiles()) {
+    if (!file.starts_with("wav\\")) continue;
+    SCOPED_TRACE(file);
+    const auto bytes = slurp(onDisk(file));
+    std::string error;
+    const auto info = readWav(bytes, error);
+    ASSERT_TRUE(info) << error;
+    EXPECT_EQ(info->format, 1);
+    EXPECT_EQ(info->channels, 1);
+    EXPECT_EQ(info->bitsPerSample, 16);
+    EXPECT_TRUE(info->sampleRate == 22050 || info->sampleRate == 44100) << info->sampleRate;
+    EXPECT_GE(info->seconds, 0.2);
+    EXPECT_LE(info->seconds, 4.0);
+    EXPECT_NEAR(info->peakDbfs, -3.0, 0.5);
+    EXPECT_FALSE(info->clipped);
+    // Similar loudness: no cue much quieter or louder than the rest.
+    EXPECT_GE(info->rmsDbfs, -20.0);
+    EXPECT_LE(info->rmsDbfs, -8.0);
+  }
+}
+
+// The window's built-in pictures: each at the size of its control's picture and a
+// double-size twin for high-density screens.
+TEST(BuiltInPictures, EachHasItsSizeAndADoubleSizeTwin) {
+  const std::map<std::string, std::pair<int, int>> sizes = {
+      {"icon16", {16, 16}}, {"icon32", {32, 32}}, {"door", {39, 55}},     {"up", {23, 44}},
+      {"right", {49, 23}},  {"left", {44, 23}},   {"cross", {26, 26}},   {"tick", {37, 35}},
+      {"firstaid", {47, 47}}, {"coins", {88, 101}}};
+  for (const auto& [name, size] : sizes) {
+    for (int scale : {1, 2}) {
+      const auto file = kRoot / "ui/pictures" / (name + (scale == 2 ? "@2x.png" : ".png"));
+      SCOPED_TRACE(file.string());
+      std::string error;
+      const auto info = readPng(slurp(file), error);
+      ASSERT_TRUE(info) << error;
+      EXPECT_EQ(info->width, size.first * scale);
+      EXPECT_EQ(info->height, size.second * scale);
+    }
+  }
+}
+
+TEST(BuiltInPictures, ResourceListNamesExactlyThePicturesInTheFolder) {
+  const auto qrc = slurp(kRoot / "ui/pictures/pictures.qrc");
+  const std::string text(qrc.begin(), qrc.end());
+  std::set<std::string> listed;
+  const std::regex entry("<file>([^<]+)</file>");
+  for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) listed.insert((*it)[1]);
+  std::set<std::string> present;
+  for (const auto& e : fs::directory_iterator(kRoot / "ui/pictures"))
+    if (e.path().extension() == ".png") present.insert(u8(e.path().filename()));
+  EXPECT_EQ(listed, present);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "tests/media/media_formats.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace dorvalin::media_check {
+namespace {
+
+std::uint32_t le32(Bytes b, std::size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+}
+std::uint16_t le16(Bytes b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
+std::uint32_t be32(Bytes b, std::size_t at) {
+  return std::uint32_t(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+}
+bool tagAt(Bytes b, std::size_t at, std::string_view tag) {
+  if (at + tag.size() > b.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i)
+    if (b[at + i] != std::uint8_t(tag[i])) return false;
+  return true;
+}
+
+template <typename T>
+std::optional<T> fail(std::string& error, std::string why) {
+  error = std::move(why);
+  return std::nullopt;
+}
+
+double dbfs(double level) { return level > 0 ? 20 * std::log10(level / 32768.0) : -200; }
+
+void measure16(Bytes data, WavInfo& info) {
+  const std::size_t count = data.size() / 2;
+  if (count == 0) return;
+  int peak = 0;
+  double sumSquares = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const int v = std::int16_t(le16(data, 2 * i));
+    peak = std::max(peak, std::abs(v));
+    sumSquares += double(v) * v;
+    if (v == 32767 || v == -32768) info.clipped = true;
+  }
+  info.peakDbfs = dbfs(peak);
+  info.rmsDbfs = dbfs(std::sqrt(sumSquares / double(count)));
+}
+
+}  // namespace
+
+std::optional<WavInfo> readWav(Bytes b, std::string& error) {
+  if (b.size() < 12 || !tagAt(b, 0, "RIFF") || !tagAt(b, 8, "WAVE"))
+    return fail<WavInfo>(error, "not a RIFF WAVE file");
+  if (std::size_t(le32(b, 4)) + 8 != b.size())
+    return fail<WavInfo>(error, "RIFF size does not match the file size");
+  WavInfo info;
+  bool haveFormat = false;
+  std::size_t at = 12;
+  while (at + 8 <= b.size()) {
+    const std::size_t size = le32(b, at + 4);
+    const std::size_t body = at + 8;
+    if (size > b.size() - body) return fail<WavInfo>(error, "a chunk runs past the end of the file");
+    if (tagAt(b, at, "fmt ")) {
+      if (size < 16) return fail<WavInfo>(error, "format chunk too short");
+      info.format = le16(b, body);
+      info.channels = le16(b, body + 2);
+      info.sampleRate = int(le32(b, body + 4));
+      const auto byteRate = le32(b, body + 8);
+      const int blockAlign = le16(b, body + 12);
+      info.bitsPerSample = le16(b, body + 14);
+      if (info.channels == 0 || info.sampleRate == 0 || blockAlign != info.channels * info.bitsPerSample / 8 ||
+          byteRate != std::uint32_t(info.sampleRate) * std::uint32_t(blockAlign))
+        return fail<WavInfo>(error, "format chunk contradicts itself");
+      haveFormat = true;
+    } else if (tagAt(b, at, "data")) {
+      if (!haveFormat) return fail<WavInfo>(error, "data chunk before the format chunk");
+      const int blockAlign = info.channels * info.bitsPerSample / 8;
+      if (blockAlign == 0 || size % std::size_t(blockAlign) != 0)
+        return fail<WavInfo>(error, "data chunk holds a partial sample frame");
+      info.seconds = double(size / std::size_t(blockAlign)) / info.sampleRate;
+      if (info.format == 1 && info.bitsPerSample == 16) measure16(b.subspan(body, size), info);
+      return info;
+    }
+    at = body + size + (size & 1);
+  }
+  return fail<WavInfo>(error, haveFormat ? "no data chunk" : "no format chunk");
+}
+
+std::optional<BmpInfo> readBmp(Bytes b, std::string& error) {
+  if (b.size() < 54 || !tagAt(b, 0, "BM")) return fail<BmpInfo>(error, "not a BMP file");
+  if (le32(b, 2) != b.size()) return fail<BmpInfo>(error, "header size does not match the file size");
+  const std::size_t pixelsAt = le32(b, 10);
+  if (le32(b, 14) < 40) return fail<BmpInfo>(error, "unsupported header version");
+  const auto width = std::int32_t(le32(b, 18));
+  const auto height = std::int32_t(le32(b, 22));
+  if (le16(b, 26) != 1) return fail<BmpInfo>(error, "plane count is not 1");
+  BmpInfo info{width, std::abs(height), le16(b, 28)};
+  if (width <= 0 || height == 0) return fail<BmpInfo>(error, "empty picture");
+  if (le32(b, 30) != 0) return fail<BmpInfo>(error, "compressed pixels");
+  const std::size_t stride = (std::size_t(width) * std::size_t(info.bitsPerPixel) + 31) / 32 * 4;
+  if (pixelsAt < 54 || pixelsAt > b.size() || stride * std::size_t(info.height) > b.size() - pixelsAt)
+    return fail<BmpInfo>(error, "pixel rows run past the end of the file");
+  return info;
+}
+
+std::optional<PngInfo> readPng(Bytes b, std::string& error) {
+  static constexpr std::uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (b.size() < 33 || !std::equal(std::begin(signature), std::end(signature), b.begin()))
+    return fail<PngInfo>(error, "not a PNG file");
+  if (be32(b, 8) != 13 || !tagAt(b, 12, "IHDR")) return fail<PngInfo>(error, "PNG header chunk missing");
+  if (!tagAt(b, b.size() - 8, "IEND")) return fail<PngInfo>(error, "PNG file cut short");
+  return PngInfo{int(be32(b, 16)), int(be32(b, 20))};
+}
+
+}  // namespace dorvalin::media_check
