@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "core/mood_picture.h"
 #include "story/media_names.h"
 #include "tests/media/media_formats.h"
+#include "ui/media_lookup.h"
 
 namespace fs = std::filesystem;
 using namespace dorvalin;
@@ -26,31 +28,6 @@ const fs::path kRoot = DORVALIN_SOURCE_DIR;
 std::vector<std::uint8_t> slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string u8(const fs::path& p) {
-  const auto s = p.u8string();
-  return {s.begin(), s.end()};
-}
-
-// Lower case for the letters our file names use: Latin and Cyrillic, Ё included.
-std::string fold(std::string_view s) {
-  std::string out;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto c = std::uint8_t(s[i]);
-    if (c >= 'A' && c <= 'Z') {
-      out += char(c + 32);
-    } else if (c == 0xD0 && i + 1 < s.size()) {
-      const auto d = std::uint8_t(s[++i]);
-      if (d >= 0x90 && d <= 0x9F) out += {char(0xD0), char(d + 0x20)};       // А..П
-      else if (d >= 0xA0 && d <= 0xAF) out += {char(0xD1), char(d - 0x20)};  // Р..Я
-      else if (d == 0x81) out += {char(0xD1), char(0x91)};                     // Ё
-      else out += {char(c), char(d)};
-    } else {
-      out += char(c);
-    }
-  }
-  return out;
 }
 
 // Every name the game asks for, as "folder\file".
@@ -66,28 +43,35 @@ std::vector<std::string> shippedFiles() {
   std::vector<std::string> files;
   for (const char* folder : {"bmp", "wav"})
     for (const auto& entry : fs::directory_iterator(kRoot / folder))
-      files.push_back(std::string(folder) + "\\" + u8(entry.path().filename()));
+      files.push_back(std::string(folder) + "\\" + entry.path().filename().string());
   return files;
 }
 
+// File names are UTF-8 bytes on disk, as in the game's names.
 fs::path onDisk(const std::string& shipped) {
   const auto slash = shipped.find('\\');
-  return kRoot / shipped.substr(0, slash) / fs::path(std::u8string(shipped.begin() + long(slash) + 1, shipped.end()));
+  return kRoot / shipped.substr(0, slash) / shipped.substr(slash + 1);
 }
 
 TEST(MediaSet, EveryNameTheGameUsesFindsOneShippedFile) {
   const auto shipped = shippedFiles();
+  const std::vector<fs::path> folders = {kRoot};
   for (auto name : namesTheGameUses()) {
+    SCOPED_TRACE(name);
     int matches = 0;
-    for (const auto& file : shipped) matches += fold(file) == fold(name);
-    EXPECT_EQ(matches, 1) << name;
+    for (const auto& file : shipped) matches += media::sameName(file, name);
+    EXPECT_EQ(matches, 1);
+    const auto found = media::findMedia(name, folders);
+    EXPECT_TRUE(found);
   }
 }
 
 TEST(MediaSet, EveryShippedFileIsUsed) {
-  std::set<std::string> used;
-  for (auto name : namesTheGameUses()) used.insert(fold(name));
-  for (const auto& file : shippedFiles()) EXPECT_TRUE(used.contains(fold(file))) << file << " is never used";
+  const auto names = namesTheGameUses();
+  for (const auto& file : shippedFiles()) {
+    const bool used = std::any_of(names.begin(), names.end(), [&](auto name) { return media::sameName(file, name); });
+    EXPECT_TRUE(used) << file << " is never used";
+  }
 }
 
 TEST(MediaSet, MoodPicturesAre24BitBmpSizedForThePictureBox) {
@@ -153,7 +137,7 @@ TEST(BuiltInPictures, ResourceListNamesExactlyThePicturesInTheFolder) {
   for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) listed.insert((*it)[1]);
   std::set<std::string> present;
   for (const auto& e : fs::directory_iterator(kRoot / "ui/pictures"))
-    if (e.path().extension() == ".png") present.insert(u8(e.path().filename()));
+    if (e.path().extension() == ".png") present.insert(e.path().filename().string());
   EXPECT_EQ(listed, present);
 }
 
