@@ -137,7 +137,8 @@ const LiveScene* findLiveScene(int scene) {
 bool isMapScene(int scene) {
   const auto& ends = endScenes();
   return findLiveScene(scene) != nullptr ||
-         std::any_of(ends.begin(), ends.end(), [scene](const EndScene& s) { return s.scene == scene; });
+         std::any_of(ends.begin(), ends.end(),
+                     [scene](const EndScene& s) { return s.scene == scene; });
 }
 
 }  // namespace dorvalin

@@ -36,11 +36,12 @@ inline constexpr std::string_view jockStunnedEnding =
     " С параноидальной улыбкой вы отвечаете: 'Чиииииз'-и применяете шокер. Одним качком "
     "меньше, думаете вы и спокойно заходите в свой дом.";
 inline constexpr std::string_view jockStance =
-    " За эту ночь вы многому научились и не раздумывая встаёте в боевую стойку.";
+    " За эту ночь вы многому научились и встаёте в боевую стойку.";
 inline constexpr std::string_view jockWinsEnding =
     " 'Этот качок оказался крепче предыдущих ' - подумали вы вытекающими мозгами.";
 inline constexpr std::string_view jockBeatenEnding =
-    " Ещё одним качком меньше думаете, вы и заходите в свой дом.";
+    " Пара ударов, и качок лежит. Ещё одним качком меньше думаете, вы и заходите в свой "
+    "дом.";
 inline constexpr std::string_view jockStunned = join<jockMeets, jockStunnedEnding>;
 inline constexpr std::string_view jockWins = join<jockMeets, jockStance, jockWinsEnding>;
 inline constexpr std::string_view jockBeaten = join<jockMeets, jockStance, jockBeatenEnding>;
