@@ -26,6 +26,7 @@ void Game::newGame() {
   state_.weaponCount = 0;
   screen_.narrate(story_.openingPassage);
   drawsLastPress_ = 0;
+  lastPressEndedEarly_ = false;
   fired_.clear();
 }
 
@@ -46,6 +47,7 @@ void Game::pressButton(ChoiceButton button) {
     for (const SceneRule& rule : list.afterTurn) fireIfGuardHolds(rule, turn);
   }
   drawsLastPress_ = turn.draws();
+  lastPressEndedEarly_ = turn.endedEarly();
 }
 
 void Game::endTurn(Turn& turn) {

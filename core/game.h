@@ -25,6 +25,8 @@ class Game {
 
   // How many random fractions the last press took.
   int drawsLastPress() const { return drawsLastPress_; }
+  // Whether a rule of the last press ended it before the end-of-turn update.
+  bool lastPressEndedEarly() const { return lastPressEndedEarly_; }
   // The rules that fired in the last press, in order.
   std::span<const SceneRule* const> firedLastPress() const { return fired_; }
 
@@ -36,6 +38,7 @@ class Game {
   RandomSource& random_;
   GameState state_{};
   int drawsLastPress_ = 0;
+  bool lastPressEndedEarly_ = false;
   std::vector<const SceneRule*> fired_;
 };
 
