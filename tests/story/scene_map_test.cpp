@@ -203,9 +203,10 @@ TEST(SceneMapTest, TheRockersDenLastsUntilTheNextPress) {
   }
 }
 
-TEST(SceneMapTest, NoRouteReachesAManholeThugSceneAfterTheStrangersOffer) {
-  std::set<int> reached{60};
-  std::vector<int> toVisit{60};
+// The scenes the map's buttons lead to from `from`, `from` included.
+std::set<int> reachableFrom(int from) {
+  std::set<int> reached{from};
+  std::vector<int> toVisit{from};
   while (!toVisit.empty()) {
     const LiveScene* live = findLiveScene(toVisit.back());
     toVisit.pop_back();
@@ -216,6 +217,17 @@ TEST(SceneMapTest, NoRouteReachesAManholeThugSceneAfterTheStrangersOffer) {
       }
     }
   }
+  return reached;
+}
+
+TEST(SceneMapTest, EveryLiveSceneAndEveryEndingIsReachableFromTheStart) {
+  const std::set<int> reached = reachableFrom(kSceneStart);
+  for (const LiveScene& s : liveScenes()) EXPECT_TRUE(reached.contains(s.scene)) << s.scene;
+  for (int ending : {kSceneDead, 100, kSceneHome}) EXPECT_TRUE(reached.contains(ending)) << ending;
+}
+
+TEST(SceneMapTest, NoRouteReachesAManholeThugSceneAfterTheStrangersOffer) {
+  const std::set<int> reached = reachableFrom(60);
   for (int thugScene : {9, 11, 13}) EXPECT_FALSE(reached.contains(thugScene)) << thugScene;
   EXPECT_TRUE(reached.contains(kSceneHome));
 }
