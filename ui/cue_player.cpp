@@ -17,9 +17,6 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 struct WavDeleter {
   void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
 };
-struct StreamDeleter {
-  void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
-};
 
 }  // namespace
 
@@ -59,6 +56,8 @@ bool CuePlayer::deviceReady() {
   return true;
 }
 
+// SDL_AudioCVT converts the whole cue in one go; SDL 2.26's SDL_AudioStream drops the
+// last few hundred frames of a cue when it changes the rate.
 std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& file) const {
   SDL_AudioSpec spec{};
   Uint8* raw = nullptr;
@@ -66,17 +65,19 @@ std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& 
   if (SDL_LoadWAV(file.c_str(), &spec, &raw, &rawLength) == nullptr) return {};
   const std::unique_ptr<Uint8, WavDeleter> samples(raw);
 
-  const std::unique_ptr<SDL_AudioStream, StreamDeleter> stream(
-      SDL_NewAudioStream(spec.format, spec.channels, spec.freq,
-                         static_cast<SDL_AudioFormat>(deviceFormat_),
-                         static_cast<Uint8>(deviceChannels_), deviceRate_));
-  if (!stream || SDL_AudioStreamPut(stream.get(), raw, static_cast<int>(rawLength)) != 0 ||
-      SDL_AudioStreamFlush(stream.get()) != 0) {
+  SDL_AudioCVT cvt{};
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
+                        static_cast<SDL_AudioFormat>(deviceFormat_),
+                        static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
     return {};
   }
-  std::vector<std::uint8_t> converted(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())));
-  const int got = SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size()));
-  converted.resize(static_cast<std::size_t>(std::max(got, 0)));
+  std::vector<std::uint8_t> converted(static_cast<std::size_t>(rawLength) *
+                                      static_cast<std::size_t>(cvt.len_mult));
+  std::memcpy(converted.data(), raw, rawLength);
+  cvt.buf = converted.data();
+  cvt.len = static_cast<int>(rawLength);
+  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  converted.resize(static_cast<std::size_t>(cvt.len_cvt));
   return converted;
 }
 

@@ -2,11 +2,12 @@
 
 namespace dorvalin {
 
+// Ten pixels of the sans face every Debian desktop has: the longest passages then take
+// six lines of the box's six. Pixels, not points, since the box is laid out in pixels.
 QFont narrationFont() {
-  QFont font(QStringLiteral("Sans Serif"));
+  QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif);
-  // Pixels, not points: the box is laid out in logical pixels.
-  font.setPixelSize(11);
+  font.setPixelSize(10);
   return font;
 }
 

@@ -1,0 +1,82 @@
+// Every passage the story can show must fit the narration box whole: the player has no
+// scroll bar to reach a cut-off line.
+
+#include <QAbstractTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <gtest/gtest.h>
+
+#include "core/random_source.h"
+#include "story/story.h"
+#include "story_passages.h"
+#include "ui/form1.h"
+#include "ui/narration_font.h"
+
+namespace dorvalin {
+namespace {
+
+// Every laid-out line lies inside the box's visible area.
+::testing::AssertionResult showsWhole(QTextEdit& box) {
+  QTextDocument& document = *box.document();
+  const QSizeF size = document.documentLayout()->documentSize();
+  const QRect visible = box.viewport()->rect();
+  if (size.height() > visible.height()) {
+    return ::testing::AssertionFailure() << "text is " << size.height() << " px tall, the box shows "
+                                       << visible.height();
+  }
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout& layout = *block.layout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      const qreal right = layout.position().x() + line.x() + line.naturalTextWidth();
+      if (right > visible.width()) {
+        return ::testing::AssertionFailure() << "line " << i << " ends at " << right
+                                           << " px, the box is " << visible.width();
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+class NarrationBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    text3 = form.findChild<QTextEdit*>(QStringLiteral("Text3"));
+    ASSERT_NE(text3, nullptr);
+  }
+
+  GeneratorRandom random{1};
+  Form1 form{dorvalinStory(), random, {}};
+  QTextEdit* text3 = nullptr;
+};
+
+TEST_F(NarrationBox, EveryPassageOfTheStoryShowsWholeInOneFont) {
+  const std::set<std::string> passages = dorvalin::ui_test::everyPassage(dorvalinStory());
+  for (const std::string& passage : passages) {
+    form.narrate(passage);
+    EXPECT_TRUE(showsWhole(*text3)) << passage;
+    EXPECT_EQ(text3->currentFont(), narrationFont()) << passage;
+  }
+}
+
+// The home passage's shape at its worst: 118 letters, 252 blanks, 98 letters, the
+// letters as wide as Russian letters get.
+TEST_F(NarrationBox, LongestShapeWithItsRunOfBlanksShowsWhole) {
+  QString worst = QString(118, QChar(u'Ж')) + QString(252, QChar(u' ')) + QString(98, QChar(u'Ш'));
+  form.narrate(worst.toStdString());
+  EXPECT_TRUE(showsWhole(*text3));
+}
+
+// The check itself must see a passage that does not fit.
+TEST_F(NarrationBox, PassageTooLongIsSeenNotToFit) {
+  form.narrate(QString(900, QChar(u'Ж')).toStdString());
+  EXPECT_FALSE(showsWhole(*text3));
+}
+
+}  // namespace
+}  // namespace dorvalin

@@ -1,0 +1,70 @@
+#include "story_passages.h"
+
+#include <variant>
+
+namespace dorvalin::ui_test {
+
+namespace {
+
+class PassageCollector : public Screen {
+ public:
+  explicit PassageCollector(std::set<std::string>& passages) : passages_(passages) {}
+  void narrate(std::string_view text) override { passages_.emplace(text); }
+  void showLife(Int16) override {}
+  void showMoney(Int16) override {}
+  void showMoodPicture(std::string_view) override {}
+  void playCue(std::string_view) override {}
+  void endProgram() override {}
+
+ private:
+  std::set<std::string>& passages_;
+};
+
+class SameFraction : public RandomSource {
+ public:
+  explicit SameFraction(float fraction) : fraction_(fraction) {}
+  void seedFromClock() override {}
+  float next() override { return fraction_; }
+
+ private:
+  float fraction_;
+};
+
+void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) {
+  PassageCollector screen(passages);
+  std::vector<const SceneRule*> fired;
+  for (const int health : {-10, 1, 30, 31, 60, 71, 100, 500}) {
+    for (const int cash : {0, 30, 50, 200, 1000}) {
+      for (const int weapons : {0, 3}) {
+        for (const int flags : {0, 1, 2, 3}) {
+          for (const float fraction : {0.0F, 0.999F}) {
+            GameState state{health, cash, weapons, 0, flags & 1, flags >> 1};
+            SameFraction random(fraction);
+            Turn turn(state, screen, random, fired);
+            turn.drawn = Single(fraction * 100.0F);
+            try {
+              rule.act(turn);
+            } catch (const OverflowTrap&) {
+              // An extreme state, not a passage.
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::set<std::string> everyPassage(const Story& story) {
+  std::set<std::string> passages{std::string(story.openingPassage)};
+  for (const RuleList& list : story.lists) {
+    for (const RuleItem& item : list.items) {
+      if (const auto* rule = std::get_if<SceneRule>(&item)) runUnderEveryState(*rule, passages);
+    }
+    for (const SceneRule& rule : list.afterTurn) runUnderEveryState(rule, passages);
+  }
+  return passages;
+}
+
+}  // namespace dorvalin::ui_test

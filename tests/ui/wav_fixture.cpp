@@ -1,0 +1,79 @@
+#include "wav_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace dorvalin::ui_test {
+
+namespace {
+
+void put32(std::ofstream& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+void put16(std::ofstream& out, std::uint16_t v) {
+  out.put(static_cast<char>(v & 0xFF));
+  out.put(static_cast<char>(v >> 8));
+}
+
+}  // namespace
+
+std::vector<Frame> cueFrames(int count, int cue) {
+  std::vector<Frame> frames;
+  frames.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const int swing = 1 + (i * 37) % 9000;
+    frames.push_back({static_cast<std::int16_t>(cue * 1000 + swing),
+                      static_cast<std::int16_t>(-(cue * 1000 + swing))});
+  }
+  return frames;
+}
+
+void writeWav(const std::filesystem::path& file, const std::vector<Frame>& frames) {
+  std::ofstream out(file, std::ios::binary);
+  const auto dataBytes = static_cast<std::uint32_t>(frames.size() * 4);
+  out.write("RIFF", 4);
+  put32(out, 36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, 2);  // channels
+  put32(out, kDeviceRate);
+  put32(out, kDeviceRate * 4);
+  put16(out, 4);   // bytes per frame
+  put16(out, 16);  // bits per sample
+  out.write("data", 4);
+  put32(out, dataBytes);
+  for (const Frame& f : frames) {
+    put16(out, static_cast<std::uint16_t>(f.left));
+    put16(out, static_cast<std::uint16_t>(f.right));
+  }
+}
+
+std::vector<Frame> readPlayed(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<Frame> frames;
+  const auto sample = [&](std::size_t at) {
+    return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
+  };
+  for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+    frames.push_back({sample(at), sample(at + 2)});
+  }
+  return frames;
+}
+
+TempFolder::TempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "dorvalin-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace dorvalin::ui_test
