@@ -162,10 +162,12 @@ def phaser(rng):
 
 
 def alarm(rng):
-    """One rising whoop of a siren; the story plays it three times in a row."""
-    whoop = sweep(0.9, 480, 1150, harmonics=[1, 0, 0.25, 0, 0.12])
-    whoop = shape(whoop, [(0, 0), (0.04, 0.25), (0.8, 1), (0.9, 0)])
-    return finish(whoop + silence(0.3))
+    """One rising whoop of a siren, swelling as it climbs, then a pause: the story plays
+    it three times in a row. A steady tone sounds louder than a bang of the same peak,
+    hence the swell and the pause."""
+    whoop = sweep(0.8, 480, 1150, harmonics=[1, 0, 0.25, 0, 0.12])
+    whoop = shape(whoop, [(0, 0), (0.04, 0.15), (0.72, 1), (0.8, 0)])
+    return finish(whoop + silence(0.4))
 
 
 def engine(rng):
