@@ -3,6 +3,7 @@
 // of them a tie loses.
 #include "story/left_passages.h"
 #include "story/media_names.h"
+#include "story/shared_encounters.h"
 #include "story/story.h"
 
 namespace dorvalin {
@@ -21,36 +22,13 @@ RuleList leftRules() {
       DrawPoint{"police damage", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
       SceneRule{"Left 2: fighting off the police",
                 [](const Turn& t) { return t.s.scene == 61 && t.s.health > t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::policeBeaten);
-                  t.s.scene = 89;
-                  t.playCue(cue::nuclear, 3);
-                  t.playCue(cue::blow);
-                  t.playCue(cue::gun);
-                  t.playCue(cue::ricochet);
-                  t.playCue(cue::blowLower, 3);
-                  t.s.health = t.s.health - t.drawn;
-                }},
+                encounter::policeBeaten<text::policeBeaten>},
       SceneRule{"Left 3: shot by the police",
                 [](const Turn& t) { return t.s.scene == 61 && t.s.health <= t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::policeShot);
-                  t.s.health = 0;
-                  t.s.scene = 800;
-                  t.playCue(cue::nuclear, 3);
-                  t.playCue(cue::gun);
-                  t.playCue(cue::choke);
-                }},
+                encounter::policeShoot<text::policeShot>},
       SceneRule{"Left 4: run over on the motorway",
                 [](const Turn& t) { return t.s.scene == 54; },
-                [](Turn& t) {
-                  t.narrate(text::motorway);
-                  t.playCue(cue::drive2);
-                  t.s.health = 0;
-                  t.playCue(cue::blow);
-                  t.playCue(cue::brokenWindow);
-                  t.s.scene = 113;
-                }},
+                encounter::highway<text::motorway>},
       DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
       SceneRule{"Left 5: the rockers give a pass",
                 [](const Turn& t) { return t.s.scene == 22 && t.s.rockersFriend == 1; },
@@ -110,21 +88,10 @@ RuleList leftRules() {
       // The losing case stands first here; the life box shows 0 before the blows land.
       SceneRule{"Left 12: beaten by the thug from the manhole",
                 [](const Turn& t) { return t.s.scene == 13 && t.s.health <= t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::thugWins);
-                  t.s.health = 0;
-                  t.showLife(t.s.health);
-                  t.s.scene = 20;
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::thugWins<text::thugWins>},
       SceneRule{"Left 13: beating the thug from the manhole",
                 [](const Turn& t) { return t.s.scene == 13 && t.s.health > t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::thugBeaten);
-                  t.s.scene = 20;
-                  t.s.health = t.s.health - t.drawn;
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::thugBeaten<text::thugBeaten>},
       SceneRule{"Left 14: the hotel",
                 [](const Turn& t) { return t.s.scene == 11; },
                 [](Turn& t) {

@@ -4,7 +4,7 @@
 #include "story/media_names.h"
 #include "story/right_passages.h"
 #include "story/story.h"
-#include "story/straight_encounters.h"
+#include "story/shared_encounters.h"
 
 namespace dorvalin {
 
@@ -18,7 +18,7 @@ RuleList rightRules() {
                 }},
       SceneRule{"Right 2: the highway",
                 [](const Turn& t) { return t.s.scene == 51; },
-                encounter::highway},
+                encounter::highway<>},
       SceneRule{"Right 3: the stranger's offer",
                 [](const Turn& t) { return t.s.scene == 23; },
                 [](Turn& t) {

@@ -3,7 +3,7 @@
 
 #include "story/media_names.h"
 #include "story/story.h"
-#include "story/straight_encounters.h"
+#include "story/shared_encounters.h"
 #include "story/straight_passages.h"
 
 namespace dorvalin {
@@ -49,21 +49,10 @@ std::vector<RuleItem> straightFarFromHomeItems() {
       // The losing side stands first here, so a tie goes to the thug.
       SceneRule{"Straight 29: the thug wins",
                 [](const Turn& t) { return t.s.scene == 11 && t.s.health <= t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::thugWins);
-                  t.showLife(0);
-                  t.s.health = 0;
-                  t.s.scene = 20;
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::thugWins<text::thugWins>},
       SceneRule{"Straight 30: the thug beaten",
                 [](const Turn& t) { return t.s.scene == 11 && t.s.health > t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::thugBeaten);
-                  t.s.scene = 20;
-                  t.s.health = t.s.health - t.drawn;
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::thugBeaten<text::thugBeaten>},
       SceneRule{"Straight 31: the hotel",
                 [](const Turn& t) { return t.s.scene == 9; },
                 [](Turn& t) {

@@ -4,7 +4,7 @@
 
 #include "story/media_names.h"
 #include "story/story.h"
-#include "story/straight_encounters.h"
+#include "story/shared_encounters.h"
 #include "story/straight_passages.h"
 
 namespace dorvalin {
@@ -70,26 +70,10 @@ std::vector<RuleItem> straightNearHomeItems() {
       DrawPoint{"police damage", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
       SceneRule{"Straight 11: the police beaten",
                 [](const Turn& t) { return t.s.scene == 51 && t.s.health > t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::policeBeaten);
-                  t.s.scene = 89;
-                  t.playCue(cue::nuclear, 3);
-                  t.playCue(cue::blow);
-                  t.playCue(cue::gun);
-                  t.playCue(cue::ricochet);
-                  t.playCue(cue::blowLower, 3);
-                  t.s.health = t.s.health - t.drawn;
-                }},
+                encounter::policeBeaten<text::policeBeaten>},
       SceneRule{"Straight 12: shot by the police",
                 [](const Turn& t) { return t.s.scene == 51 && t.s.health <= t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::policeShot);
-                  t.s.health = 0;
-                  t.s.scene = 800;
-                  t.playCue(cue::nuclear, 3);
-                  t.playCue(cue::gun);
-                  t.playCue(cue::choke);
-                }},
+                encounter::policeShoot<text::policeShot>},
       SceneRule{"Straight 13: the pass shown to the police",
                 [](const Turn& t) { return t.s.scene == 53; },
                 [](Turn& t) {
@@ -100,7 +84,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                 }},
       SceneRule{"Straight 14: the highway",
                 [](const Turn& t) { return t.s.scene == 61; },
-                encounter::highway},
+                encounter::highway<>},
       SceneRule{"Straight 15: the stranger's offer",
                 [](const Turn& t) { return t.s.scene == 22; },
                 [](Turn& t) {

@@ -1,0 +1,86 @@
+#pragma once
+// Encounters that more than one button leads into: the same events in the same order,
+// so the lists run one action and cannot drift apart. Guards stay in the lists, where
+// each button tests its own scene; where the buttons tell an event in other words, the
+// passage is a parameter.
+
+#include <string_view>
+
+#include "core/turn.h"
+#include "story/media_names.h"
+#include "story/straight_passages.h"
+
+namespace dorvalin::encounter {
+
+// Run over in front of the house. 113 lasts only until the end-of-turn update sees health 0.
+template <const std::string_view& Passage = passage::straight::highway>
+void highway(Turn& t) {
+  t.narrate(Passage);
+  t.playCue(cue::drive2);
+  t.s.health = 0;
+  t.playCue(cue::blow);
+  t.playCue(cue::brokenWindow);
+  t.s.scene = 113;
+}
+
+// The breeze block at 20 health or less: robbed and killed within sight of home.
+template <const std::string_view& Passage>
+void breezeBlockKills(Turn& t) {
+  t.narrate(Passage);
+  t.s.cash = 0;
+  t.s.health = 0;
+  t.s.scene = 54;
+  t.playCue(cue::blowLower);
+  t.playCue(cue::laugh);
+}
+
+inline void karateFighterBeaten(Turn& t) {
+  t.narrate(passage::straight::karateBeaten);
+  t.s.health = t.s.health - t.drawn;
+  t.s.scene = 50;
+  t.playCue(cue::blow, 3);
+}
+
+// The three policemen by the house, fought off: the damage is taken after the last shot.
+template <const std::string_view& Passage>
+void policeBeaten(Turn& t) {
+  t.narrate(Passage);
+  t.s.scene = 89;
+  t.playCue(cue::nuclear, 3);
+  t.playCue(cue::blow);
+  t.playCue(cue::gun);
+  t.playCue(cue::ricochet);
+  t.playCue(cue::blowLower, 3);
+  t.s.health = t.s.health - t.drawn;
+}
+
+// Shot while resisting. 800 lasts only until the end-of-turn update.
+template <const std::string_view& Passage>
+void policeShoot(Turn& t) {
+  t.narrate(Passage);
+  t.s.health = 0;
+  t.s.scene = 800;
+  t.playCue(cue::nuclear, 3);
+  t.playCue(cue::gun);
+  t.playCue(cue::choke);
+}
+
+// The brute from the manhole wins: the life box shows 0 before the blows land.
+template <const std::string_view& Passage>
+void thugWins(Turn& t) {
+  t.narrate(Passage);
+  t.s.health = 0;
+  t.showLife(t.s.health);
+  t.s.scene = 20;
+  t.playCue(cue::blow, 3);
+}
+
+template <const std::string_view& Passage>
+void thugBeaten(Turn& t) {
+  t.narrate(Passage);
+  t.s.scene = 20;
+  t.s.health = t.s.health - t.drawn;
+  t.playCue(cue::blow, 3);
+}
+
+}  // namespace dorvalin::encounter
