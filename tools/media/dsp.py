@@ -46,15 +46,21 @@ def sweep(seconds, f0, f1=None, shape="sine", harmonics=None):
     return out
 
 
-def glide(freqs, shape="saw"):
-    """An oscillator following a per-sample frequency list."""
+def phases(freqs):
+    """Running oscillator phase, in cycles, for a per-sample frequency list."""
     out = []
     phase = 0.0
     for f in freqs:
         phase += f / RATE
-        p = phase - math.floor(phase)
-        out.append(2 * p - 1 if shape == "saw" else math.sin(2 * math.pi * p))
+        out.append(phase)
     return out
+
+
+def glide(freqs, shape="saw"):
+    """An oscillator following a per-sample frequency list: a saw or a sine."""
+    if shape == "saw":
+        return [2 * (p - math.floor(p)) - 1 for p in phases(freqs)]
+    return [math.sin(2 * math.pi * p) for p in phases(freqs)]
 
 
 def noise(seconds, rng):

@@ -16,11 +16,10 @@ import zlib
 from pathlib import Path
 
 from dsp import (RATE, bandpass, decay, finish, formants, glide, highpass, lowpass, mix_all,
-                 multiply, noise, place, read_wav, samples, scale, shape, silence, sweep,
+                 multiply, noise, phases, place, read_wav, samples, scale, shape, silence, sweep,
                  write_wav)
 
 VOWEL_A = [(750, 8, 1.0), (1200, 10, 0.6), (2600, 14, 0.25)]
-VOWEL_O = [(500, 7, 1.0), (900, 9, 0.7), (2500, 14, 0.15)]
 VOWEL_SCHWA = [(550, 5, 1.0), (1500, 6, 0.5), (2500, 8, 0.3)]
 
 
@@ -58,19 +57,11 @@ def ricochet(rng):
     n = samples(0.85)
     freqs = [2900 * (850 / 2900) ** (i / n) * (1 + 0.015 * math.sin(2 * math.pi * 9 * i / RATE))
              for i in range(n)]
-    whine = shape([math.sin(2 * math.pi * x) for x in _phases(freqs)],
+    whine = shape(glide(freqs, "sine"),
                   [(0, 0), (0.02, 1), (0.2, 0.6), (0.85, 0)])
     out = place(silence(0.95), hit, 0.0, 1.0)
     place(out, whine, 0.01, 0.6)
     return finish(out)
-
-
-def _phases(freqs):
-    phase, out = 0.0, []
-    for f in freqs:
-        phase += f / RATE
-        out.append(phase)
-    return out
 
 
 def tinkle(rng, tau):
@@ -118,11 +109,10 @@ def dog(rng):
 
 def laugh(rng):
     out = silence(1.7)
-    syllables = 6
-    for k in range(syllables):
-        pitch = 230 - 12 * k
+    for k in range(6):  # "ха" six times, each a little lower and softer
+        voice = 230 - 12 * k
         breath = shape(formants(noise(0.05, rng), VOWEL_A), [(0, 0), (0.02, 0.5), (0.05, 0.3)])
-        vowel = formants(voiced(0.16, pitch, pitch * 0.85, rng), VOWEL_A)
+        vowel = formants(voiced(0.16, voice, voice * 0.85, rng), VOWEL_A)
         vowel = shape(vowel, [(0, 0.3), (0.03, 1), (0.1, 0.7), (0.16, 0)])
         at = 0.02 + k * 0.25
         place(out, breath, at, 1.0)
@@ -131,21 +121,18 @@ def laugh(rng):
 
 
 def saw(rng):
+    """Two strokes of a hand saw, push and pull; each tooth catching is one rasp."""
     out = silence(0.95)
-    for at, stroke, pitch in ((0.0, 0.42, 1.0), (0.47, 0.42, 0.85)):
+    for at, stroke, tone in ((0.0, 0.42, 1.0), (0.47, 0.42, 0.85)):
         n = samples(stroke)
-        teeth = []
-        phase = 0.0
-        for i in range(n):
-            speed = math.sin(math.pi * i / n)  # the blade speeds up mid-stroke
-            phase += (20 + 55 * speed) / RATE
-            teeth.append(abs(math.sin(math.pi * phase)) ** 4)
-        rasp = mix_all([bandpass(noise(stroke, rng), 2600 * pitch, 1.5),
-                        scale(bandpass(noise(stroke, rng), 5200 * pitch, 2.5), 0.6)])
+        rate = [20 + 55 * math.sin(math.pi * i / n) for i in range(n)]  # fastest mid-stroke
+        teeth = [abs(math.sin(math.pi * p)) ** 4 for p in phases(rate)]
+        rasp = mix_all([bandpass(noise(stroke, rng), 2600 * tone, 1.5),
+                        scale(bandpass(noise(stroke, rng), 5200 * tone, 2.5), 0.6)])
         rasp = multiply(rasp, teeth)
         rasp = shape(rasp, [(0, 0), (0.05, 1), (stroke - 0.08, 1), (stroke, 0)])
         place(out, rasp, at)
-        place(out, shape(sweep(stroke, 1750 * pitch), [(0, 0), (0.1, 0.05), (stroke, 0)]), at)
+        place(out, shape(sweep(stroke, 1750 * tone), [(0, 0), (0.1, 0.05), (stroke, 0)]), at)
     return finish(out, drive=2.5)
 
 
@@ -153,7 +140,7 @@ def phaser(rng):
     n = samples(1.1)
     freqs = [1500 * (1 + 0.3 * math.sin(2 * math.pi * 7 * i / RATE)) * (0.55 + 0.45 * (1 - i / n))
              for i in range(n)]
-    carrier = [math.sin(2 * math.pi * p) for p in _phases(freqs)]
+    carrier = glide(freqs, "sine")
     buzz = sweep(1.1, 110, harmonics=[1, 0.5, 0.33, 0.25, 0.2, 0.16])
     beam = multiply(carrier, [0.4 + 0.6 * b for b in buzz])
     zap = decay(sweep(0.25, 4000, 300, shape="square"), 0.08)
@@ -179,10 +166,10 @@ def engine(rng):
         t = i / RATE
         gear = 0 if t < 1.2 else 1
         freqs.append(32 + 38 * (t - 1.2 * gear) / 1.2 + 12 * gear)
-    phases = _phases(freqs)
+    cycles = phases(freqs)
     firing = [sum(a * math.sin(2 * math.pi * k * p) for k, a in ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.35), (6, 0.2)))
-              for p in phases]
-    knock = [max(0.0, math.sin(2 * math.pi * p)) ** 6 for p in phases]  # one knock per firing stroke
+              for p in cycles]
+    knock = [max(0.0, math.sin(2 * math.pi * p)) ** 6 for p in cycles]  # one knock per firing stroke
     rumble = multiply(lowpass(noise(2.2, rng), 600), knock)
     tone = mix_all([firing, scale(rumble, 3.0)])
     tone = lowpass(lowpass(lowpass(tone, 900), 900), 900)
@@ -215,8 +202,7 @@ def poison(rng):
     place(out, gulp(rng), 0.02)
     place(out, gulp(rng), 0.28, 0.9)
     n = samples(0.8)
-    sick = [math.sin(2 * math.pi * p) for p in _phases(
-        [(380 - 200 * i / n) * (1 + 0.05 * math.sin(2 * math.pi * 6 * i / RATE)) for i in range(n)])]
+    sick = glide([(380 - 200 * i / n) * (1 + 0.05 * math.sin(2 * math.pi * 6 * i / RATE)) for i in range(n)], "sine")
     place(out, shape(sick, [(0, 0), (0.1, 0.6), (0.6, 0.5), (0.8, 0)]), 0.55)
     return finish(out)
 
@@ -285,7 +271,7 @@ def ok(rng):
 
 
 def cheer(rng):
-    """"О-е-е!" sung by a small crowd: three voices a little apart in pitch and time."""
+    """A cheer, "О-е-е!", from a small crowd: three voices a little apart in pitch and time."""
     out = []
     for k, (level, delay) in enumerate(((40, 0.0), (65, 0.025), (85, 0.05))):
         place(out, spoken("ru", "О-е-е-е!", 110, level), delay, 1.0 - 0.2 * k)
