@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev     # unit tests
   libbenchmark-dev              # benchmarks
   xvfb xauth                    # screenshots of the real window
+  python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
 )
 
 missing=()
