@@ -11,6 +11,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
+#include <QThread>
 
 #include <stdexcept>
 
@@ -211,7 +212,9 @@ void Form1::guarded(const std::function<void()>& step) {
 void Form1::finish(int status) {
   exitStatus_ = status;
   hide();
-  QCoreApplication::exit(status);
+  // Before the event loop has started (a fatal error in Form_Load) main returns the
+  // status itself; exit() then would only make the next event loop end at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(status);
 }
 
 void Form1::narrate(std::string_view text) { text3_->setPlainText(fromUtf8(text)); }

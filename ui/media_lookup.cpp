@@ -83,22 +83,37 @@ bool plainPart(std::string_view part) {
          part.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
 }
 
-// The entry of `folder` whose name matches `name`: the exact spelling if present,
-// otherwise the first match in name order, so the choice does not depend on the
-// order the file system lists a folder in.
-std::optional<fs::path> findEntry(const fs::path& folder, const std::string& name) {
-  std::error_code ec;
-  const fs::path exact = folder / name;
-  if (fs::exists(exact, ec)) return exact;
-
+// The entries of `folder` that match `name` but are spelt otherwise, in name order, so
+// the choice does not depend on the order the file system lists a folder in.
+std::vector<fs::path> otherSpellings(const fs::path& folder, const std::string& name) {
+  std::vector<fs::path> found;
   const std::string wanted = foldCase(name);
-  std::optional<fs::path> best;
+  std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path candidate = it->path();
-    if (foldCase(candidate.filename().string()) != wanted) continue;
-    if (!best || candidate.filename() < best->filename()) best = candidate;
+    if (candidate.filename() != name && foldCase(candidate.filename().string()) == wanted) {
+      found.push_back(candidate);
+    }
   }
-  return best;
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// Walks the parts down from `folder`, the exact spelling first (no folder listing is
+// needed for the names the game spells right); a folder spelt two ways ("wav" and
+// "WAV") is searched in both.
+std::optional<fs::path> findBelow(const fs::path& folder, std::span<const std::string> parts) {
+  const auto below = [&](const fs::path& entry) -> std::optional<fs::path> {
+    std::error_code ec;
+    if (parts.size() > 1) return findBelow(entry, parts.subspan(1));
+    if (fs::is_regular_file(entry, ec)) return entry;
+    return std::nullopt;
+  };
+  if (auto found = below(folder / parts.front())) return found;
+  for (const fs::path& entry : otherSpellings(folder, parts.front())) {
+    if (auto found = below(entry)) return found;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -138,7 +153,8 @@ std::vector<fs::path> searchFolders(const fs::path& executableFolder,
   std::vector<fs::path> folders;
   const auto add = [&](const fs::path& folder) {
     if (folder.empty()) return;
-    const fs::path normal = folder.lexically_normal();
+    fs::path normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
     if (std::find(folders.begin(), folders.end(), normal) == folders.end()) {
       folders.push_back(normal);
     }
@@ -162,13 +178,7 @@ std::optional<fs::path> findMedia(std::string_view gamePath, std::span<const fs:
   const std::vector<std::string> parts = splitGamePath(gamePath);
   if (parts.empty()) return std::nullopt;
   for (const fs::path& base : folders) {
-    std::optional<fs::path> at = base;
-    for (const std::string& part : parts) {
-      at = findEntry(*at, part);
-      if (!at) break;
-    }
-    std::error_code ec;
-    if (at && fs::is_regular_file(*at, ec)) return at;
+    if (auto found = findBelow(base, parts)) return found;
   }
   return std::nullopt;
 }

@@ -1,0 +1,152 @@
+// The window as laid out: title, fixed size and frame, every control's name, kind, place,
+// tooltip, editability and tab order, accessible names and pictures sharp at 2x.
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+
+#include "story/opening_passage.h"
+#include "story/story.h"
+#include "window_fixture.h"
+
+namespace dorvalin::ui_test {
+namespace {
+
+class Layout : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    open(dorvalinStory());
+  }
+};
+
+TEST_F(Layout, TitleFixedSizeAndATitleBarWithoutButtons) {
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Дорвалин"));
+  EXPECT_EQ(form->size(), QSize(491, 235));
+  EXPECT_EQ(form->minimumSize(), QSize(491, 235));
+  EXPECT_EQ(form->maximumSize(), QSize(491, 235));
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+  for (const Qt::WindowType absent : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                      Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
+    EXPECT_FALSE(flags.testFlag(absent)) << absent;
+  }
+}
+
+TEST_F(Layout, OpensCentredOnTheScreen) {
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  const QPoint offset = form->geometry().center() - form->screen()->availableGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2);  // halves round down on both axes
+}
+
+struct ControlRow {
+  const char* name;
+  const char* kind;
+  QRect box;  // logical pixels: the twips divided by 15
+  const char* tooltip;
+};
+
+const ControlRow kControls[] = {
+    {"life", "QLineEdit", {24, 96, 49, 19}, ""},
+    {"da", "QPushButton", {200, 80, 57, 49}, "Да"},
+    {"net", "QPushButton", {312, 80, 57, 49}, "Нет"},
+    {"levo", "QPushButton", {200, 24, 57, 41}, "Влево"},
+    {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд"},
+    {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо"},
+    {"end", "QPushButton", {256, 72, 57, 65}, "Выход"},
+    {"money", "QLineEdit", {112, 96, 49, 19}, ""},
+    {"Text3", "QTextEdit", {8, 144, 473, 83}, ""},
+    {"Line1", "QFrame", {192, 0, 1, 144}, ""},
+    {"Line2", "QFrame", {376, 0, 1, 144}, ""},
+    {"Image2", "QLabel", {24, 32, 47, 47}, ""},
+    {"Image1", "QLabel", {104, 16, 65, 73}, ""},
+    {"pic", "QLabel", {392, 16, 97, 113}, ""},
+};
+
+TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
+  for (const ControlRow& row : kControls) {
+    const QWidget* widget = control<QWidget>(row.name);
+    if (widget == nullptr) continue;
+    EXPECT_STREQ(widget->metaObject()->className(), row.kind) << row.name;
+    EXPECT_EQ(widget->geometry(), row.box) << row.name;
+    EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tooltip)) << row.name;
+    EXPECT_TRUE(widget->isEnabled()) << row.name;
+  }
+  EXPECT_EQ(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+            static_cast<qsizetype>(std::size(kControls)));
+}
+
+TEST_F(Layout, BoxesAreReadOnlyButTheNarrationCanBeTypedInto) {
+  EXPECT_TRUE(control<QLineEdit>("life")->isReadOnly());
+  EXPECT_TRUE(control<QLineEdit>("money")->isReadOnly());
+  auto* text3 = control<QTextEdit>("Text3");
+  EXPECT_FALSE(text3->isReadOnly());
+  EXPECT_EQ(text3->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(text3->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(control<QFrame>("Line1")->frameShape(), QFrame::VLine);
+  EXPECT_EQ(control<QFrame>("Line2")->frameShape(), QFrame::VLine);
+  EXPECT_EQ(control<QPushButton>("end")->text(), QStringLiteral(" "));
+}
+
+TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
+  const QStringList expected = {"life", "da",    "net",   "levo", "Прямо",
+                                "pravo", "end", "money", "Text3", "life"};
+  QStringList order;
+  QWidget* widget = control<QWidget>("life");
+  order << widget->objectName();
+  do {
+    widget = widget->nextInFocusChain();
+    if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+  } while (widget->objectName() != QStringLiteral("life"));
+  EXPECT_EQ(order, expected);
+}
+
+TEST_F(Layout, LifeHasTheFocusWhenTheWindowOpens) {
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("life"));
+}
+
+TEST_F(Layout, EveryControlHasAnAccessibleName) {
+  const std::pair<const char*, const char*> names[] = {
+      {"da", "Да"},         {"net", "Нет"},       {"levo", "Влево"},       {"Прямо", "Вперёд"},
+      {"pravo", "Вправо"},  {"end", "Выход"},     {"life", "Здоровье"},    {"money", "Деньги"},
+      {"Text3", "Рассказ"}, {"pic", "Настроение"}, {"Image1", "Монеты"}, {"Image2", "Аптечка"},
+      {"Line1", "Разделитель"}, {"Line2", "Разделитель"}};
+  for (const auto& [name, accessible] : names) {
+    EXPECT_EQ(control<QWidget>(name)->accessibleName(), QString::fromUtf8(accessible)) << name;
+  }
+}
+
+TEST_F(Layout, PictureButtonsShowTheirPictureAtItsOwnSizeAndSharpAtTwice) {
+  const std::pair<const char*, QSize> pictures[] = {
+      {"da", {37, 35}},   {"net", {26, 26}},   {"levo", {44, 23}},
+      {"Прямо", {23, 44}}, {"pravo", {49, 23}}, {"end", {39, 55}}};
+  for (const auto& [name, size] : pictures) {
+    const QPushButton* button = control<QPushButton>(name);
+    EXPECT_EQ(button->iconSize(), size) << name;
+    EXPECT_EQ(button->icon().pixmap(size, 1.0).size(), size) << name;
+    EXPECT_EQ(button->icon().pixmap(size, 2.0).size(), size * 2) << name;
+  }
+}
+
+TEST_F(Layout, StatusPicturesCarryDoubleResolution) {
+  const QLabel* coins = control<QLabel>("Image1");
+  EXPECT_TRUE(coins->hasScaledContents());
+  EXPECT_EQ(coins->pixmap().size(), QSize(176, 202));
+  const QLabel* firstAid = control<QLabel>("Image2");
+  EXPECT_FALSE(firstAid->hasScaledContents());
+  EXPECT_EQ(firstAid->pixmap().deviceIndependentSize().toSize(), QSize(47, 47));
+}
+
+}  // namespace
+}  // namespace dorvalin::ui_test

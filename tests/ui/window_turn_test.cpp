@@ -1,0 +1,401 @@
+// The window at play: the load handler, a turn per answer button, the exit, sound cues
+// during a turn, and the fatal errors.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <fstream>
+
+#include "story/opening_passage.h"
+#include "window_fixture.h"
+
+namespace dorvalin::ui_test {
+namespace {
+
+bool always(const Turn&) { return true; }
+
+// One rule per button, each leaving a result of its own in the boxes and the picture.
+const Story& answerStory() {
+  static const Story story{
+      "Начало игры.",
+      {RuleList{{DrawPoint{"damage", [](Turn& t) { return t.intRnd(20); }},
+                 SceneRule{"yes", always,
+                           [](Turn& t) {
+                             t.narrate("Ответ: да");
+                             t.s.health = t.s.health - t.drawn;
+                             t.s.cash = t.s.cash + 5;
+                           }}},
+                {}},
+       RuleList{{SceneRule{"no", always,
+                           [](Turn& t) {
+                             t.narrate("Ответ: нет");
+                             t.s.health = -12;
+                           }}},
+                {}},
+       RuleList{{SceneRule{"left", always,
+                           [](Turn& t) {
+                             t.narrate("Ответ: влево");
+                             t.s.health = 60;
+                           }}},
+                {}},
+       RuleList{{SceneRule{"right", always,
+                           [](Turn& t) {
+                             t.narrate("Ответ: вправо");
+                             t.s.health = 30;
+                           }}},
+                {}},
+       RuleList{{SceneRule{"straight", always,
+                           [](Turn& t) {
+                             t.narrate("Ответ: прямо");
+                             t.s.health = 100;
+                             t.s.cash = 0;
+                           }}},
+                {}}}};
+  return story;
+}
+
+std::vector<std::string>& turnLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// Turns with sound: a long cue, two spellings of one cue, a cue with no file.
+const Story& soundStory() {
+  static const Story story{
+      "Тишина.",
+      {RuleList{{SceneRule{"yes", always,
+                           [](Turn& t) {
+                             turnLog().push_back("yes:start");
+                             t.narrate("Слушайте");
+                             t.playCue("wav\\Долгий.wav");
+                             turnLog().push_back("yes:end");
+                           }}},
+                {}},
+       RuleList{{SceneRule{"no", always, [](Turn&) { turnLog().push_back("no"); }}}, {}},
+       RuleList{{SceneRule{"left", always, [](Turn&) { turnLog().push_back("left"); }}}, {}},
+       RuleList{{SceneRule{"right", always,
+                           [](Turn& t) {
+                             t.playCue("wav\\Удар.wav");
+                             t.playCue("wav\\удар.wav");
+                             t.narrate("после удара");
+                           }}},
+                {}},
+       RuleList{{SceneRule{"straight", always,
+                           [](Turn& t) {
+                             t.playCue("wav\\Нет такого.wav");
+                             t.narrate("после тишины");
+                           }}},
+                {}}}};
+  return story;
+}
+
+const Story& overflowStory() {
+  static const Story story{
+      "Касса.",
+      {RuleList{{SceneRule{"yes", always, [](Turn& t) { t.s.cash = t.s.cash + 32767; }}}, {}},
+       RuleList{}, RuleList{}, RuleList{}, RuleList{}}};
+  return story;
+}
+
+// Runs the application's event loop with `action` as its first event; returns the exit
+// status, or 99 when nothing ended the loop within five seconds.
+int runEventLoop(const std::function<void()>& action) {
+  QTimer::singleShot(0, action);
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+  return QApplication::exec();
+}
+
+class Turns : public WindowTest {
+ protected:
+  void showActive() {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+};
+
+TEST_F(Turns, LoadShowsTheOpeningScreen) {
+  load(answerStory());
+  EXPECT_EQ(passage(), QStringLiteral("Начало игры."));
+  EXPECT_EQ(life(), QStringLiteral("100"));
+  EXPECT_EQ(money(), QStringLiteral("150"));
+  EXPECT_EQ(picSize(), moodPictureSize(1));
+  EXPECT_EQ(control<QLabel>("pic")->pos(), QPoint(392, 16));
+  EXPECT_FALSE(form->exitStatus());
+}
+
+struct Answer {
+  const char* button;
+  std::vector<float> fractions;
+  const char* passage;
+  const char* life;
+  const char* money;
+  int moodPicture;
+};
+
+class EachAnswer : public Turns, public ::testing::WithParamInterface<Answer> {};
+
+TEST_P(EachAnswer, RunsATurnAndShowsItsResult) {
+  const Answer& answer = GetParam();
+  load(answerStory());
+  for (const float f : answer.fractions) random.push(f);
+  click(answer.button);
+  EXPECT_EQ(passage(), QString::fromUtf8(answer.passage));
+  EXPECT_EQ(life(), QString::fromUtf8(answer.life));
+  EXPECT_EQ(money(), QString::fromUtf8(answer.money));
+  EXPECT_EQ(picSize(), moodPictureSize(answer.moodPicture));
+  EXPECT_EQ(random.left(), 0U);
+}
+
+// Health 100 - Int(0.5 × 20) = 90 for Yes; the picture follows health: 75 and up 1,
+// 50-74 2, 25-49 3, 1-24 4, 0 and below 5.
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, EachAnswer,
+    ::testing::Values(Answer{"da", {0.5F}, "Ответ: да", "90", "155", 1},
+                      Answer{"net", {}, "Ответ: нет", "-12", "150", 5},
+                      Answer{"levo", {}, "Ответ: влево", "60", "150", 2},
+                      Answer{"pravo", {}, "Ответ: вправо", "30", "150", 3},
+                      Answer{"Прямо", {}, "Ответ: прямо", "100", "0", 1}));
+
+TEST_F(Turns, AfterDeathEveryAnswerButtonStillWorks) {
+  load(answerStory());
+  click("net");
+  EXPECT_EQ(form->state().scene, Int16(kSceneDead));
+  for (const char* name : {"da", "net", "levo", "pravo", "Прямо"}) {
+    EXPECT_TRUE(control<QPushButton>(name)->isEnabled()) << name;
+  }
+  click("levo");
+  EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
+  EXPECT_EQ(life(), QStringLiteral("60"));
+}
+
+TEST_F(Turns, PicGrowsAndShrinksToEachMoodPicture) {
+  load(answerStory());
+  click("levo");
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(2)));
+  click("net");
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(5)));
+  click("Прямо");
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(1)));
+}
+
+TEST_F(Turns, MoodPictureIsReadFromDiskEveryTime) {
+  load(answerStory());
+  writePicture("Bmp/1.bmp", {50, 60}, Qt::blue);
+  click("Прямо");
+  EXPECT_EQ(picSize(), QSize(50, 60));
+}
+
+TEST_F(Turns, TypingChangesOnlyTheNarrationUntilTheNextPassage) {
+  load(answerStory());
+  QTest::keyClicks(control<QWidget>("life"), "777");
+  QTest::keyClicks(control<QWidget>("money"), "777");
+  auto* text3 = control<QTextEdit>("Text3");
+  text3->moveCursor(QTextCursor::End);
+  QTest::keyClicks(text3, "abc");
+  EXPECT_EQ(life(), QStringLiteral("100"));
+  EXPECT_EQ(money(), QStringLiteral("150"));
+  EXPECT_EQ(passage(), QStringLiteral("Начало игры.abc"));
+  click("levo");
+  EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
+}
+
+struct ExitWay {
+  const char* description;
+  const char* focus;
+  bool escape;  // Esc, or a click on the exit button
+};
+
+class ExitWays : public Turns, public ::testing::WithParamInterface<ExitWay> {};
+
+TEST_P(ExitWays, EndTheProgramAtOnce) {
+  const ExitWay& way = GetParam();
+  load(answerStory());
+  showActive();
+  control<QWidget>(way.focus)->setFocus();
+  const int status = runEventLoop([&] {
+    if (way.escape) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+      click("end");
+    }
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(form->exitStatus(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Exit, ExitWays,
+                         ::testing::Values(ExitWay{"exit button", "life", false},
+                                           ExitWay{"Esc in life", "life", true},
+                                           ExitWay{"Esc in Text3", "Text3", true},
+                                           ExitWay{"Esc on a button", "da", true}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+class Sounds : public Turns {
+ protected:
+  void SetUp() override {
+    Turns::SetUp();
+    turnLog().clear();
+    writeCue("долгий.wav", cueFrames(kDeviceRate * 3 / 10, 1));  // 0.3 s
+  }
+};
+
+TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
+  load(soundStory());
+  showActive();
+  std::vector<std::string> logWhenClicked;
+  bool clickedInTurn = false;
+  QTimer::singleShot(50, [&] {
+    logWhenClicked = turnLog();
+    clickedInTurn = form->inTurn();
+    click("net");
+    click("levo");
+  });
+  click("da");
+  EXPECT_TRUE(clickedInTurn);
+  EXPECT_EQ(logWhenClicked, std::vector<std::string>{"yes:start"});
+  EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
+}
+
+TEST_F(Sounds, EscDuringACueEndsTheProgramAfterTheTurnAndNothingRunsAfterIt) {
+  load(soundStory());
+  showActive();
+  QTimer::singleShot(50, [&] {
+    click("net");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    click("levo");
+  });
+  const int status = runEventLoop([&] { click("da"); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no"}));
+}
+
+// Counts paints of the narration box while a turn is running.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(Form1& form, QTextEdit& box) : form_(form), box_(box) {
+    box.viewport()->installEventFilter(this);
+  }
+  int paintsInTurn = 0;
+  QString paintedText;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && form_.inTurn()) {
+      ++paintsInTurn;
+      paintedText = box_.toPlainText();
+    }
+    return false;
+  }
+
+ private:
+  Form1& form_;
+  QTextEdit& box_;
+};
+
+TEST_F(Sounds, TheWindowKeepsPaintingWhileACueSounds) {
+  load(soundStory());
+  showActive();
+  PaintWatch watch(*form, *control<QTextEdit>("Text3"));
+  click("da");
+  EXPECT_GT(watch.paintsInTurn, 0);
+  EXPECT_EQ(watch.paintedText, QStringLiteral("Слушайте"));
+}
+
+TEST_F(Sounds, CueNamesFindTheirFileWhateverTheLetterCase) {
+  const auto blow = cueFrames(500, 2);
+  writeCue("УДАР.wav", blow);
+  load(soundStory());
+  click("pravo");
+  EXPECT_EQ(passage(), QStringLiteral("после удара"));
+  form.reset();  // closes the device, so the file holds all it played
+  std::vector<Frame> heard;
+  for (const Frame f : readPlayed(playedFile())) {
+    if (!f.silent()) heard.push_back(f);
+  }
+  std::vector<Frame> twice = blow;
+  twice.insert(twice.end(), blow.begin(), blow.end());
+  EXPECT_EQ(heard, twice);
+}
+
+TEST_F(Sounds, AMissingCueDoesNotStopTheGame) {
+  load(soundStory());
+  click("Прямо");
+  EXPECT_EQ(passage(), QStringLiteral("после тишины"));
+  EXPECT_FALSE(form->exitStatus());
+}
+
+TEST_F(Sounds, WithoutAnAudioDeviceTheTurnGoesOnSilently) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  load(soundStory());
+  click("da");
+  EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end"}));
+  EXPECT_EQ(passage(), QStringLiteral("Слушайте"));
+}
+
+class Fatal : public Turns {};
+
+TEST_F(Fatal, MissingFirstMoodPictureAtLoadNamesTheFileAndTheFolders) {
+  std::filesystem::remove_all(media.path() / "Bmp");
+  load(answerStory());
+  ASSERT_EQ(fatalMessages.size(), 1U);
+  EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("bmp\\1.bmp"))) << fatalMessages[0].toStdString();
+  EXPECT_TRUE(fatalMessages[0].contains(QString::fromStdString(media.path().string())));
+  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+}
+
+TEST_F(Fatal, MissingMoodPictureDuringATurnEndsTheProgramWithAnError) {
+  std::filesystem::remove(media.path() / "Bmp" / "2.bmp");
+  load(answerStory());
+  showActive();
+  const int status = runEventLoop([&] { click("levo"); });
+  EXPECT_EQ(status, kFatalExitStatus);
+  ASSERT_EQ(fatalMessages.size(), 1U);
+  EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("bmp\\2.bmp")));
+  EXPECT_FALSE(form->isVisible());
+  click("da");  // nothing runs once the program has ended
+  EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
+}
+
+TEST_F(Fatal, UnreadableMoodPictureNamesTheFile) {
+  std::ofstream(media.path() / "Bmp" / "1.bmp") << "not a picture";
+  load(answerStory());
+  ASSERT_EQ(fatalMessages.size(), 1U);
+  EXPECT_TRUE(fatalMessages[0].contains(
+      QString::fromStdString((media.path() / "Bmp" / "1.bmp").string())));
+  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+}
+
+TEST_F(Fatal, SixteenBitOverflowEndsTheProgramTheSameWay) {
+  load(overflowStory());
+  click("da");
+  ASSERT_EQ(fatalMessages.size(), 1U);
+  EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("32917")));
+  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+}
+
+TEST_F(Fatal, TheGameReportsInAMessageBox) {
+  std::filesystem::remove_all(media.path() / "Bmp");
+  open(answerStory(), &Form1::showFatalMessageBox);
+  QString shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  form->Form_Load();
+  EXPECT_TRUE(shown.contains(QStringLiteral("bmp\\1.bmp"))) << shown.toStdString();
+  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+}
+
+}  // namespace
+}  // namespace dorvalin::ui_test
