@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
-exec build/text/dorvalin-text "$@"
+exec build/ui/dorvalin
