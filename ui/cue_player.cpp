@@ -1,6 +1,6 @@
 #include "ui/cue_player.h"
 
-#include <SDL.h>
+#include "ui/sdl_audio.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +15,7 @@ namespace {
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
 struct WavDeleter {
-  void operator()(Uint8* buffer) const { SDL_FreeWAV(buffer); }
+  void operator()(Uint8* buffer) const { sdlAudio()->freeWav(buffer); }
 };
 
 }  // namespace
@@ -24,18 +24,21 @@ CuePlayer::CuePlayer(std::function<void()> whileSounding)
     : whileSounding_(std::move(whileSounding)) {}
 
 CuePlayer::~CuePlayer() {
-  if (opened_) SDL_CloseAudioDevice(device_);
-  if (triedOpening_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (opened_) sdl_->closeAudioDevice(device_);
+  if (initialised_) sdl_->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool CuePlayer::deviceReady() {
   if (triedOpening_) return opened_;
   triedOpening_ = true;
-  SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Дорвалин");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  sdl_ = sdlAudio();
+  if (sdl_ == nullptr) return false;
+  sdl_->setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Дорвалин");
+  if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  initialised_ = true;
 
   SDL_AudioSpec wanted{};
-  wanted.freq = 44100;
+  wanted.freq = kDeviceRate;
   wanted.format = AUDIO_S16SYS;
   wanted.channels = 2;
   wanted.samples = kDeviceFrames;
@@ -44,7 +47,7 @@ bool CuePlayer::deviceReady() {
   SDL_AudioSpec obtained{};
   // Rate and channels as the device likes them (the cues are converted to them), so
   // SDL adds no conversion buffer of its own and with it no delay.
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+  device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, &obtained,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) return false;
   deviceFormat_ = obtained.format;
@@ -52,7 +55,7 @@ bool CuePlayer::deviceReady() {
   deviceRate_ = obtained.freq;
   silence_ = obtained.silence;
   opened_ = true;
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->pauseAudioDevice(device_, 0);
   return true;
 }
 
@@ -62,11 +65,14 @@ std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& 
   SDL_AudioSpec spec{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &raw, &rawLength) == nullptr) return {};
+  if (sdl_->loadWavRw(sdl_->rwFromFile(file.c_str(), "rb"), 1, &spec, &raw, &rawLength) ==
+      nullptr) {
+    return {};
+  }
   const std::unique_ptr<Uint8, WavDeleter> samples(raw);
 
   SDL_AudioCVT cvt{};
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
+  if (sdl_->buildAudioCvt(&cvt, spec.format, spec.channels, spec.freq,
                         static_cast<SDL_AudioFormat>(deviceFormat_),
                         static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
     return {};
@@ -76,7 +82,7 @@ std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& 
   std::memcpy(converted.data(), raw, rawLength);
   cvt.buf = converted.data();
   cvt.len = static_cast<int>(rawLength);
-  if (SDL_ConvertAudio(&cvt) != 0) return {};
+  if (sdl_->convertAudio(&cvt) != 0) return {};
   converted.resize(static_cast<std::size_t>(cvt.len_cvt));
   return converted;
 }

@@ -15,6 +15,8 @@
 
 namespace dorvalin {
 
+struct SdlAudio;
+
 class CuePlayer {
  public:
   // `whileSounding` runs over and over on the calling thread until the cue is over.
@@ -29,9 +31,11 @@ class CuePlayer {
   // Plays one WAV file (PCM, ADPCM or any other kind SDL reads) to its end.
   void play(const std::filesystem::path& file);
 
-  // Frames the device takes per callback; small, so that the gap between two cues of a
-  // turn stays a few milliseconds.
-  static constexpr std::uint16_t kDeviceFrames = 128;
+  // What the device is asked for. 144 frames at 48 kHz are 3 ms: a small buffer keeps
+  // the silence between two cues of a turn to a few milliseconds, and a whole number of
+  // milliseconds lets SDL's disk driver keep real time when the tests listen through it.
+  static constexpr int kDeviceRate = 48000;
+  static constexpr std::uint16_t kDeviceFrames = 144;
 
  private:
   enum class Phase { Idle, Feeding, Draining, Done };
@@ -41,8 +45,10 @@ class CuePlayer {
   std::vector<std::uint8_t> loadConverted(const std::filesystem::path& file) const;
 
   std::function<void()> whileSounding_;
-  bool opened_ = false;
+  const SdlAudio* sdl_ = nullptr;
   bool triedOpening_ = false;
+  bool initialised_ = false;
+  bool opened_ = false;
   std::uint32_t device_ = 0;
   int deviceFormat_ = 0;
   int deviceChannels_ = 0;

@@ -131,7 +131,7 @@ TEST(CuePlayerWithoutDevice, IsSilentAndGoesOnAtOnce) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   ui_test::TempFolder folder;
   const auto cue = folder.path() / "cue.wav";
-  ui_test::writeWav(cue, ui_test::cueFrames(44100, 1));
+  ui_test::writeWav(cue, ui_test::cueFrames(ui_test::kDeviceRate, 1));
   int soundingCalls = 0;
   CuePlayer player([&] { ++soundingCalls; });
   EXPECT_FALSE(player.deviceReady());

@@ -32,24 +32,33 @@ std::vector<Frame> cueFrames(int count, int cue) {
 }
 
 void writeWav(const std::filesystem::path& file, const std::vector<Frame>& frames) {
+  std::vector<std::int16_t> samples;
+  samples.reserve(frames.size() * 2);
+  for (const Frame& f : frames) {
+    samples.push_back(f.left);
+    samples.push_back(f.right);
+  }
+  writeWav(file, samples, 2, kDeviceRate);
+}
+
+void writeWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
+              int channels, int rate) {
   std::ofstream out(file, std::ios::binary);
-  const auto dataBytes = static_cast<std::uint32_t>(frames.size() * 4);
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  const auto frameBytes = static_cast<std::uint16_t>(channels * 2);
   out.write("RIFF", 4);
   put32(out, 36 + dataBytes);
   out.write("WAVEfmt ", 8);
   put32(out, 16);
   put16(out, 1);  // PCM
-  put16(out, 2);  // channels
-  put32(out, kDeviceRate);
-  put32(out, kDeviceRate * 4);
-  put16(out, 4);   // bytes per frame
+  put16(out, static_cast<std::uint16_t>(channels));
+  put32(out, static_cast<std::uint32_t>(rate));
+  put32(out, static_cast<std::uint32_t>(rate) * frameBytes);
+  put16(out, frameBytes);
   put16(out, 16);  // bits per sample
   out.write("data", 4);
   put32(out, dataBytes);
-  for (const Frame& f : frames) {
-    put16(out, static_cast<std::uint16_t>(f.left));
-    put16(out, static_cast<std::uint16_t>(f.right));
-  }
+  for (const std::int16_t sample : samples) put16(out, static_cast<std::uint16_t>(sample));
 }
 
 std::vector<Frame> readPlayed(const std::filesystem::path& file) {

@@ -1,11 +1,13 @@
 #pragma once
 // Sound files and played sound for the tests. A cue written here is 16-bit PCM, stereo,
-// 44100 Hz (what the player asks the device for, so nothing is converted) and none of its
+// 48000 Hz (what the player asks the device for, so nothing is converted) and none of its
 // frames is silent: what was played can be told exactly from the silence around it.
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
+
+#include "ui/cue_player.h"
 
 namespace dorvalin::ui_test {
 
@@ -16,11 +18,14 @@ struct Frame {
   bool silent() const { return left == 0 && right == 0; }
 };
 
-inline constexpr int kDeviceRate = 44100;
+inline constexpr int kDeviceRate = CuePlayer::kDeviceRate;
 
 // `count` frames, none silent, told apart from other cues by `cue`.
 std::vector<Frame> cueFrames(int count, int cue);
 void writeWav(const std::filesystem::path& file, const std::vector<Frame>& frames);
+// 16-bit PCM of any rate and channel count, samples interleaved.
+void writeWav(const std::filesystem::path& file, const std::vector<std::int16_t>& samples,
+              int channels, int rate);
 // What SDL's disk driver wrote: raw stereo 16-bit frames.
 std::vector<Frame> readPlayed(const std::filesystem::path& file);
 

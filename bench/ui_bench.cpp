@@ -1,0 +1,202 @@
+// Figures for the window and its sound. A benchmark, not a test: nothing here passes or
+// fails, the figures go in the record.
+//
+//   Start/game, Start/bare   start of the process to its first painted window: the game
+//                            against a bare Qt window of the same size started the same
+//                            way (the toolkit's floor). peak_rss_kb: the process's peak
+//                            memory at that moment.
+//   Press, PressAndRepaint   one answer press with sound muted (no audio device): the
+//                            rules, the end-of-turn update and its mood picture read from
+//                            disk; the second adds the window's repaint.
+//   CueGap/N                 the silence between consecutive cues of one turn, measured
+//                            in the output of SDL's disk driver: 0 cues already in the
+//                            device's format, 1 and 2 cues like the game's (22050 Hz mono,
+//                            0.4 s and 2.6 s long, converted when played).
+//
+// Off screen unless DISPLAY is set; `xvfb-run -a build/bench/ui_bench` measures on X11.
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <string>
+
+#include "core/random_source.h"
+#include "story/story.h"
+#include "ui/cue_player.h"
+#include "ui/form1.h"
+#include "tests/ui/wav_fixture.h"
+
+namespace {
+
+using dorvalin::ui_test::Frame;
+
+long long monotonicNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+struct ProbeRun {
+  double seconds;
+  long peakRssKb;
+};
+
+// Starts a probe in the source folder (where the media are) and waits for it to report
+// its first paint and end.
+ProbeRun runProbe(const char* program) {
+  int out[2];
+  if (pipe(out) != 0) std::abort();
+  const long long start = monotonicNanoseconds();
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    if (chdir(DORVALIN_SOURCE_DIR) != 0) _exit(126);
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  std::string reported;
+  char buffer[64];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, got);
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reported.empty()) {
+    std::fprintf(stderr, "%s did not report a first paint\n", program);
+    std::abort();
+  }
+  return {static_cast<double>(std::stoll(reported) - start) / 1e9, usage.ru_maxrss};
+}
+
+void startToFirstPaint(benchmark::State& state, const char* program) {
+  long peak = 0;
+  for (auto _ : state) {
+    const ProbeRun run = runProbe(program);
+    state.SetIterationTime(run.seconds);
+    peak = std::max(peak, run.peakRssKb);
+  }
+  state.counters["peak_rss_kb"] = static_cast<double>(peak);
+}
+BENCHMARK_CAPTURE(startToFirstPaint, game, GAME_PROBE)
+    ->Name("Start/game")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startToFirstPaint, bare, BARE_PROBE)
+    ->Name("Start/bare")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+long ownPeakRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void press(benchmark::State& state, bool repaint) {
+  setenv("SDL_AUDIODRIVER", "off", 1);  // no device: every cue is skipped at once
+  dorvalin::GeneratorRandom random(7);
+  dorvalin::Form1 form(dorvalin::dorvalinStory(), random, {DORVALIN_SOURCE_DIR});
+  form.Form_Load();
+  form.show();
+  QCoreApplication::processEvents();
+  const std::array answers = {&dorvalin::Form1::da_Click, &dorvalin::Form1::net_Click,
+                              &dorvalin::Form1::levo_Click, &dorvalin::Form1::pravo_Click,
+                              &dorvalin::Form1::Прямо_Click};
+  std::mt19937 choose(11);
+  const long peakBefore = ownPeakRssKb();
+  for (auto _ : state) {
+    (form.*answers[choose() % answers.size()])();
+    if (repaint) form.repaint();
+    const int scene = form.state().scene.value();
+    if (scene == dorvalin::kSceneDead || scene == dorvalin::kSceneHome) {
+      state.PauseTiming();
+      form.Form_Load();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["peak_rss_growth_kb"] = static_cast<double>(ownPeakRssKb() - peakBefore);
+}
+BENCHMARK_CAPTURE(press, handler, false)->Name("Press")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, repaint, true)->Name("PressAndRepaint")->Unit(benchmark::kMicrosecond);
+
+// A cue whose every sample has the given sign, so that where one cue ends and the next
+// begins can be read off the played stream.
+void writeCue(const std::filesystem::path& file, int variant, int sign) {
+  const bool deviceFormat = variant == 0;
+  const int rate = deviceFormat ? dorvalin::CuePlayer::kDeviceRate : 22050;
+  const int channels = deviceFormat ? 2 : 1;
+  const double seconds = variant == 0 ? 0.1 : variant == 1 ? 0.4 : 2.6;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(rate * seconds) * channels);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<std::int16_t>(sign * (6000 + static_cast<int>(i % 50) * 40));
+  }
+  dorvalin::ui_test::writeWav(file, samples, channels, rate);
+}
+
+void cueGap(benchmark::State& state) {
+  const int variant = static_cast<int>(state.range(0));
+  const dorvalin::ui_test::TempFolder folder;
+  const auto first = folder.path() / "first.wav";
+  const auto second = folder.path() / "second.wav";
+  writeCue(first, variant, 1);
+  writeCue(second, variant, -1);
+  const auto played = folder.path() / "played.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+  {
+    dorvalin::CuePlayer player;
+    if (!player.deviceReady()) {
+      state.SkipWithError("SDL's disk driver did not open");
+      return;
+    }
+    for (auto _ : state) {
+      player.play(first);
+      player.play(second);
+    }
+  }
+  // Each change of sign is one cue following another; the silent frames before it are
+  // the gap between them.
+  int lastSign = 0;
+  std::size_t lastSound = 0;
+  double total = 0;
+  double longest = 0;
+  int gaps = 0;
+  const std::vector<Frame> frames = dorvalin::ui_test::readPlayed(played);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].silent()) continue;
+    const int sign = frames[i].left > 0 ? 1 : -1;
+    if (lastSign != 0 && sign != lastSign) {
+      const double ms = 1000.0 * static_cast<double>(i - lastSound - 1) / dorvalin::CuePlayer::kDeviceRate;
+      total += ms;
+      longest = std::max(longest, ms);
+      ++gaps;
+    }
+    lastSign = sign;
+    lastSound = i;
+  }
+  state.counters["gaps"] = gaps;
+  state.counters["gap_ms_mean"] = gaps > 0 ? total / gaps : 0;
+  state.counters["gap_ms_max"] = longest;
+}
+BENCHMARK(cueGap)->Name("CueGap")->Arg(0)->Arg(1)->Arg(2)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,12 @@
+// The game started exactly as the program starts, ending at its first painted window.
+
+#include <QApplication>
+
+#include "ui/form1.h"
+#include "ui/game_main.h"
+#include "ui_first_paint.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return dorvalin::runGame(app, [](dorvalin::Form1& form) { exitAfterFirstPaint(form); });
+}

@@ -1,0 +1,24 @@
+#include "ui/game_main.h"
+
+#include <QApplication>
+
+#include "core/random_source.h"
+#include "story/story.h"
+#include "ui/app_info.h"
+#include "ui/form1.h"
+#include "ui/media_lookup.h"
+
+namespace dorvalin {
+
+int runGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
+  describeApplication(app);
+  GeneratorRandom random;
+  Form1 form(dorvalinStory(), random, media::searchFoldersOfThisProgram());
+  form.Form_Load();
+  if (const auto status = form.exitStatus()) return *status;
+  if (beforeShow) beforeShow(form);
+  form.show();
+  return QApplication::exec();
+}
+
+}  // namespace dorvalin

@@ -1,0 +1,42 @@
+#include "ui/sdl_audio.h"
+
+#include <dlfcn.h>
+
+#include <optional>
+
+namespace dorvalin {
+
+namespace {
+
+std::optional<SdlAudio> load() {
+  void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return std::nullopt;
+  bool complete = true;
+  const auto resolve = [&](auto& function, const char* name) {
+    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+    complete = complete && function != nullptr;
+  };
+  SdlAudio api{};
+  resolve(api.setHint, "SDL_SetHint");
+  resolve(api.initSubSystem, "SDL_InitSubSystem");
+  resolve(api.quitSubSystem, "SDL_QuitSubSystem");
+  resolve(api.openAudioDevice, "SDL_OpenAudioDevice");
+  resolve(api.pauseAudioDevice, "SDL_PauseAudioDevice");
+  resolve(api.closeAudioDevice, "SDL_CloseAudioDevice");
+  resolve(api.rwFromFile, "SDL_RWFromFile");
+  resolve(api.loadWavRw, "SDL_LoadWAV_RW");
+  resolve(api.freeWav, "SDL_FreeWAV");
+  resolve(api.buildAudioCvt, "SDL_BuildAudioCVT");
+  resolve(api.convertAudio, "SDL_ConvertAudio");
+  if (!complete) return std::nullopt;
+  return api;
+}
+
+}  // namespace
+
+const SdlAudio* sdlAudio() {
+  static const std::optional<SdlAudio> api = load();
+  return api ? &*api : nullptr;
+}
+
+}  // namespace dorvalin
