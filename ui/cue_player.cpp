@@ -1,5 +1,6 @@
 #include "ui/cue_player.h"
 
+#include "ui/resample.h"
 #include "ui/sdl_audio.h"
 
 #include <algorithm>
@@ -50,7 +51,6 @@ bool CuePlayer::deviceReady() {
   device_ = sdl_->openAudioDevice(nullptr, 0, &wanted, &obtained,
                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (device_ == 0) return false;
-  deviceFormat_ = obtained.format;
   deviceChannels_ = obtained.channels;
   deviceRate_ = obtained.freq;
   silence_ = obtained.silence;
@@ -59,9 +59,10 @@ bool CuePlayer::deviceReady() {
   return true;
 }
 
-// SDL_AudioCVT converts the whole cue in one go; SDL 2.26's SDL_AudioStream drops the
-// last few hundred frames of a cue when it changes the rate.
-std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& file) const {
+// SDL turns the cue into the device's sample format and channels; the rate is changed
+// here (resample.h). SDL's resampler was too slow for a long cue (the pause before it
+// grew past 10 ms), and its audio stream drops the last frames when it changes the rate.
+std::vector<std::int16_t> CuePlayer::loadConverted(const std::filesystem::path& file) const {
   SDL_AudioSpec spec{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
@@ -72,24 +73,26 @@ std::vector<std::uint8_t> CuePlayer::loadConverted(const std::filesystem::path& 
   const std::unique_ptr<Uint8, WavDeleter> samples(raw);
 
   SDL_AudioCVT cvt{};
-  if (sdl_->buildAudioCvt(&cvt, spec.format, spec.channels, spec.freq,
-                        static_cast<SDL_AudioFormat>(deviceFormat_),
-                        static_cast<Uint8>(deviceChannels_), deviceRate_) < 0) {
+  if (sdl_->buildAudioCvt(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(deviceChannels_), spec.freq) < 0) {
     return {};
   }
-  std::vector<std::uint8_t> converted(static_cast<std::size_t>(rawLength) *
-                                      static_cast<std::size_t>(cvt.len_mult));
+  std::vector<std::int16_t> converted(
+      (static_cast<std::size_t>(rawLength) * static_cast<std::size_t>(cvt.len_mult) + 1) / 2);
   std::memcpy(converted.data(), raw, rawLength);
-  cvt.buf = converted.data();
+  cvt.buf = reinterpret_cast<Uint8*>(converted.data());
   cvt.len = static_cast<int>(rawLength);
   if (sdl_->convertAudio(&cvt) != 0) return {};
-  converted.resize(static_cast<std::size_t>(cvt.len_cvt));
+  converted.resize(static_cast<std::size_t>(cvt.len_cvt) / 2);
+  if (spec.freq != deviceRate_) {
+    converted = resampleLinear(converted, deviceChannels_, spec.freq, deviceRate_);
+  }
   return converted;
 }
 
 void CuePlayer::play(const std::filesystem::path& file) {
   if (!deviceReady()) return;
-  std::vector<std::uint8_t> samples = loadConverted(file);
+  std::vector<std::int16_t> samples = loadConverted(file);
   if (samples.empty()) return;
 
   std::unique_lock lock(mutex_);
@@ -121,9 +124,10 @@ void CuePlayer::fill(std::uint8_t* stream, int length) {
   {
     const std::lock_guard lock(mutex_);
     if (phase_ == Phase::Feeding) {
-      written = std::min(size, cue_.size() - position_);
+      const std::size_t samples = std::min(size / 2, cue_.size() - position_);
+      written = samples * 2;
       std::memcpy(stream, cue_.data() + position_, written);
-      position_ += written;
+      position_ += samples;
       if (position_ == cue_.size()) phase_ = Phase::Draining;
     } else if (phase_ == Phase::Draining) {
       phase_ = Phase::Done;

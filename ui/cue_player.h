@@ -42,7 +42,8 @@ class CuePlayer {
 
   static void fill(void* self, std::uint8_t* stream, int length);
   void fill(std::uint8_t* stream, int length);
-  std::vector<std::uint8_t> loadConverted(const std::filesystem::path& file) const;
+  // The cue as 16-bit samples in the device's channels and rate; empty if unreadable.
+  std::vector<std::int16_t> loadConverted(const std::filesystem::path& file) const;
 
   std::function<void()> whileSounding_;
   const SdlAudio* sdl_ = nullptr;
@@ -50,7 +51,6 @@ class CuePlayer {
   bool initialised_ = false;
   bool opened_ = false;
   std::uint32_t device_ = 0;
-  int deviceFormat_ = 0;
   int deviceChannels_ = 0;
   int deviceRate_ = 0;
   std::uint8_t silence_ = 0;
@@ -59,8 +59,8 @@ class CuePlayer {
   std::mutex mutex_;
   std::condition_variable finished_;
   Phase phase_ = Phase::Idle;
-  std::vector<std::uint8_t> cue_;
-  std::size_t position_ = 0;
+  std::vector<std::int16_t> cue_;
+  std::size_t position_ = 0;  // samples handed to the device so far
 };
 
 }  // namespace dorvalin
