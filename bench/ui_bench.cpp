@@ -4,7 +4,8 @@
 //   Start/game, Start/bare   start of the process to its first painted window: the game
 //                            against a bare Qt window of the same size started the same
 //                            way (the toolkit's floor). peak_rss_kb: the process's peak
-//                            memory at that moment.
+//                            memory at that moment. Start/bare_text: the bare window with
+//                            one line of text, the floor for a window that shows text.
 //   Press, PressAndRepaint   one answer press with sound muted (no audio device): the
 //                            rules, the end-of-turn update and its mood picture read from
 //                            disk; the second adds the window's repaint.
@@ -52,7 +53,7 @@ struct ProbeRun {
 
 // Starts a probe in the source folder (where the media are) and waits for it to report
 // its first paint and end.
-ProbeRun runProbe(const char* program) {
+ProbeRun runProbe(const char* program, const char* argument) {
   int out[2];
   if (pipe(out) != 0) std::abort();
   const long long start = monotonicNanoseconds();
@@ -62,7 +63,7 @@ ProbeRun runProbe(const char* program) {
     close(out[0]);
     close(out[1]);
     if (chdir(DORVALIN_SOURCE_DIR) != 0) _exit(126);
-    execl(program, program, static_cast<char*>(nullptr));
+    execl(program, program, argument, static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -80,19 +81,21 @@ ProbeRun runProbe(const char* program) {
   return {static_cast<double>(std::stoll(reported) - start) / 1e9, usage.ru_maxrss};
 }
 
-void startToFirstPaint(benchmark::State& state, const char* program) {
+void startToFirstPaint(benchmark::State& state, const char* program, const char* argument) {
   long peak = 0;
   for (auto _ : state) {
-    const ProbeRun run = runProbe(program);
+    const ProbeRun run = runProbe(program, argument);
     state.SetIterationTime(run.seconds);
     peak = std::max(peak, run.peakRssKb);
   }
   state.counters["peak_rss_kb"] = static_cast<double>(peak);
 }
-BENCHMARK_CAPTURE(startToFirstPaint, game, GAME_PROBE)
+BENCHMARK_CAPTURE(startToFirstPaint, game, GAME_PROBE, nullptr)
     ->Name("Start/game")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startToFirstPaint, bare, BARE_PROBE)
+BENCHMARK_CAPTURE(startToFirstPaint, bare, BARE_PROBE, nullptr)
     ->Name("Start/bare")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startToFirstPaint, bare_text, BARE_PROBE, "--text")
+    ->Name("Start/bare_text")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 long ownPeakRssKb() {
   rusage usage{};
