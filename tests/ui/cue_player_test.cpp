@@ -88,6 +88,7 @@ struct CompressedCue {
   const char* file;
   double seconds;  // the tone's length; the file pads it to whole ADPCM blocks
 };
+void PrintTo(const CompressedCue& cue, std::ostream* out) { *out << cue.file; }
 
 class CompressedCues : public CuePlayerOnDisk,
                        public ::testing::WithParamInterface<CompressedCue> {};

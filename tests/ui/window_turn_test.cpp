@@ -137,6 +137,7 @@ struct Answer {
   const char* money;
   int moodPicture;
 };
+void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.button; }
 
 class EachAnswer : public Turns, public ::testing::WithParamInterface<Answer> {};
 
@@ -210,6 +211,7 @@ struct ExitWay {
   const char* focus;
   bool escape;  // Esc, or a click on the exit button
 };
+void PrintTo(const ExitWay& way, std::ostream* out) { *out << way.description; }
 
 class ExitWays : public Turns, public ::testing::WithParamInterface<ExitWay> {};
 
@@ -234,8 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Exit, ExitWays,
                          ::testing::Values(ExitWay{"exit button", "life", false},
                                            ExitWay{"Esc in life", "life", true},
                                            ExitWay{"Esc in Text3", "Text3", true},
-                                           ExitWay{"Esc on a button", "da", true}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                                           ExitWay{"Esc on a button", "da", true}));
 
 class Sounds : public Turns {
  protected:
