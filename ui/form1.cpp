@@ -231,8 +231,14 @@ void Form1::showMoodPicture(std::string_view path) {
                                  media::describeFolders(mediaFolders_));
   }
   // Read from disk every time, as the game always has; QPixmap::load would cache it.
-  QImageReader reader(QString::fromStdString(file->string()));
-  const QImage picture = reader.read();
+  // As BMP first, which spares loading every image plugin; any other format that Qt
+  // recognises in the file is taken too.
+  const QString name = QString::fromStdString(file->string());
+  QImageReader asBmp(name, "bmp");
+  asBmp.setAutoDetectImageFormat(false);
+  QImage picture = asBmp.read();
+  QImageReader reader(name);
+  if (picture.isNull()) picture = reader.read();
   if (picture.isNull()) {
     throw MoodPictureUnavailable("Не удалось прочитать картинку «" + std::string(path) +
                                  "»:\n" + file->string() + "\n(" +
