@@ -245,21 +245,31 @@ class Sounds : public Turns {
     turnLog().clear();
     writeCue("долгий.wav", cueFrames(kDeviceRate * 3 / 10, 1));  // 0.3 s
   }
+
+  // Runs `act` once, at the first moment a turn is under way (inside the long cue).
+  void duringTheTurn(std::function<void()> act) {
+    QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
+      if (!form->inTurn()) return;
+      poll_.stop();
+      act();
+    });
+    poll_.start(1);
+  }
+
+ private:
+  QTimer poll_;
 };
 
 TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
   load(soundStory());
   showActive();
   std::vector<std::string> logWhenClicked;
-  bool clickedInTurn = false;
-  QTimer::singleShot(50, [&] {
+  duringTheTurn([&] {
     logWhenClicked = turnLog();
-    clickedInTurn = form->inTurn();
     click("net");
     click("levo");
   });
   click("da");
-  EXPECT_TRUE(clickedInTurn);
   EXPECT_EQ(logWhenClicked, std::vector<std::string>{"yes:start"});
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
 }
@@ -267,7 +277,7 @@ TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
 TEST_F(Sounds, EscDuringACueEndsTheProgramAfterTheTurnAndNothingRunsAfterIt) {
   load(soundStory());
   showActive();
-  QTimer::singleShot(50, [&] {
+  duringTheTurn([&] {
     click("net");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     click("levo");
