@@ -1,0 +1,110 @@
+// Two hundred clicks made while a turn's cue is sounding: each must run later as a turn
+// of its own, one after another in the order clicked, none lost, none merged, none run
+// inside the turn that was playing.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <string>
+
+#include "tests/ui/window_fixture.h"
+
+namespace dorvalin::ui_test {
+namespace {
+
+constexpr int kClicks = 200;
+const std::array<const char*, 5> kAnswerButtons = {"da", "net", "levo", "pravo", "Прямо"};
+
+// What each turn saw: the button, the value it drew and the cash it found.
+std::vector<std::string>& turns() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+template <std::size_t N>
+struct Answer {
+  // Every press draws once, so the scripted fractions number the turns in order; every
+  // press adds one dollar, so each turn shows it saw the one before it end.
+  static void record(Turn& t) {
+    turns().push_back(std::string(kAnswerButtons[N]) + " drew " +
+                      std::to_string(static_cast<int>(t.drawn.value())) + " found " +
+                      std::to_string(t.s.cash.value()));
+    t.s.cash = t.s.cash + 1;
+  }
+  static RuleList list(std::vector<SceneRule> more = {}) {
+    RuleList rules{{DrawPoint{"turn", [](Turn& t) { return t.intRnd(1000); }},
+                    SceneRule{"record", [](const Turn&) { return true; }, &record}},
+                   {}};
+    for (const SceneRule& rule : more) rules.items.emplace_back(rule);
+    return rules;
+  }
+};
+
+// Only the first Yes plays the long cue, so that the storm lands inside one cue.
+const Story& stormStory() {
+  static const Story story{
+      "Буря.",
+      {Answer<0>::list({SceneRule{"cue", [](const Turn& t) { return t.s.scene == 0; },
+                                  [](Turn& t) {
+                                    t.playCue("wav\\Долгий.wav");
+                                    t.s.scene = 1;
+                                    turns().push_back("cue over");
+                                  }}}),
+       Answer<1>::list(), Answer<2>::list(), Answer<3>::list(), Answer<4>::list()}};
+  return story;
+}
+
+float fractionForTurn(int n) { return (static_cast<float>(n) + 0.5F) / 1000.0F; }
+
+class InputStorm : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    turns().clear();
+    writeCue("долгий.wav", cueFrames(kDeviceRate / 2, 1));  // 0.5 s
+  }
+};
+
+TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
+  load(stormStory());
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (int n = 0; n <= kClicks; ++n) random.push(fractionForTurn(n));
+
+  // The clicks go in at the first chance the window gets while the cue sounds; the last
+  // one is the exit, which must wait for all the turns before it.
+  std::vector<std::string> turnsWhenClicked;
+  bool inTurnWhenClicked = false;
+  QTimer storm;
+  QObject::connect(&storm, &QTimer::timeout, [&] {
+    if (!form->inTurn()) return;
+    storm.stop();
+    inTurnWhenClicked = true;
+    turnsWhenClicked = turns();
+    for (int n = 0; n < kClicks; ++n) click(kAnswerButtons[n % kAnswerButtons.size()]);
+    click("end");
+    EXPECT_FALSE(form->exitStatus()) << "the exit ran inside the turn";
+  });
+  storm.start(0);
+  click("da");
+
+  ASSERT_TRUE(inTurnWhenClicked) << "the first turn ended before the clicks were made";
+  EXPECT_EQ(turnsWhenClicked, std::vector<std::string>{"da drew 0 found 150"});
+  std::vector<std::string> expected = {"da drew 0 found 150", "cue over"};
+  for (int n = 1; n <= kClicks; ++n) {
+    expected.push_back(std::string(kAnswerButtons[(n - 1) % kAnswerButtons.size()]) + " drew " +
+                       std::to_string(n) + " found " + std::to_string(150 + n));
+  }
+  EXPECT_EQ(turns(), expected);
+  EXPECT_EQ(random.left(), 0U);
+  // The last turn's end-of-turn update has been shown, then the exit took effect.
+  EXPECT_EQ(control<QLineEdit>("money")->text(), QString::number(150 + kClicks + 1));
+  EXPECT_EQ(form->exitStatus(), 0);
+}
+
+}  // namespace
+}  // namespace dorvalin::ui_test
