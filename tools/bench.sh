@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all, then sums them up: presses per
+# second of the bare engine, one press in the window with sound muted, and the game's
+# start to first paint and peak memory against a bare Qt window started the same way.
+#
+#   tools/bench.sh [build folder]      (default: build-bench)
+#
+# Off screen unless DISPLAY is set. The machine is printed with the figures: they mean
+# little without it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:-build-bench}
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORVALIN_BENCHMARKS=ON -DDORVALIN_GUI=ON >/dev/null
+# Two jobs by default: the build machine is usually shared.
+cmake --build "$build" -j"${JOBS:-2}" --target engine_bench ui_bench
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
+[ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+"$build/bench/engine_bench" --benchmark_out="$results/engine.json" --benchmark_out_format=json
+# SDL's disk driver warns on every device it opens; nothing else is dropped.
+"$build/bench/ui_bench" --benchmark_out="$results/ui.json" --benchmark_out_format=json \
+  2> >(grep -v -e "SDL disk i/o audio driver" -e "Writing to file" >&2)
+
+python3 - "$results/engine.json" "$results/ui.json" <<'SUMMARY'
+import json
+import sys
+
+def runs(path):
+    # Keyed by the name as the benchmark declares it, without "/iterations:30/manual_time".
+    with open(path) as f:
+        return {b["name"].split("/iterations:")[0].removesuffix("/manual_time"): b
+                for b in json.load(f)["benchmarks"]}
+
+engine, ui = runs(sys.argv[1]), runs(sys.argv[2])
+
+def seconds(run):
+    scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
+    return run["real_time"] * scale
+
+def cpu_model():
+    with open("/proc/cpuinfo") as f:
+        for line in f:
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    return "unknown"
+
+presses = engine["presses"]["items_per_second"]
+press = seconds(ui["Press"])
+repaint = seconds(ui["PressAndRepaint"])
+game, bare = ui["Start/game"], ui["Start/bare"]
+bare_text = ui.get("Start/bare_text")
+
+with open("/proc/cpuinfo") as f:
+    cores = sum(1 for line in f if line.startswith("processor"))
+print()
+print(f"Machine: {cores} cores, {cpu_model()}")
+print(f"Engine presses per second:           {presses:,.0f} ({1e6 / presses:.2f} us a press)")
+print(f"Press in the window, sound muted:    {press * 1e6:.0f} us "
+      f"({press * presses:.0f} x the bare engine's press); with repaint {repaint * 1e6:.0f} us")
+print(f"Start to first painted window:       game {seconds(game) * 1e3:.1f} ms, "
+      f"bare Qt window {seconds(bare) * 1e3:.1f} ms, ratio {seconds(game) / seconds(bare):.2f}"
+      + (f" (bare window with text {seconds(bare_text) * 1e3:.1f} ms)" if bare_text else ""))
+print(f"Peak memory at first paint:          game {game['peak_rss_kb'] / 1024:.1f} MiB, "
+      f"bare Qt window {bare['peak_rss_kb'] / 1024:.1f} MiB, "
+      f"ratio {game['peak_rss_kb'] / bare['peak_rss_kb']:.2f}")
+for name in sorted(n for n in ui if n.startswith("CueGap")):
+    gap = ui[name]
+    label = f"Silence between cues, {name}:"
+    print(f"{label:<37}mean {gap['gap_ms_mean']:.1f} ms, "
+          f"longest {gap['gap_ms_max']:.1f} ms")
+SUMMARY
