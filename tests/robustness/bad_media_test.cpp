@@ -214,7 +214,8 @@ TEST_F(BadMedia, PictureClaimingGigabytesIsRefusedWithoutAllocatingThem) {
 
 TEST_F(BadMedia, UnreadableMoodPictureEndsTheProgramNamingIt) {
   if (geteuid() == 0) {
-    EXPECT_EQ(runThisTestAsUnprivilegedUser(), 0);
+    EXPECT_EQ(runThisTestAsUnprivilegedUser(), 0)
+        << "the run as user 65534 (125: could not drop privileges, 127: could not start)";
     return;
   }
   makeUnreadable(bmpFolder() / "1.bmp");
@@ -289,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BadMedia, UnreadableCueIsSkipped) {
   if (geteuid() == 0) {
-    EXPECT_EQ(runThisTestAsUnprivilegedUser(), 0);
+    EXPECT_EQ(runThisTestAsUnprivilegedUser(), 0)
+        << "the run as user 65534 (125: could not drop privileges, 127: could not start)";
     return;
   }
   const fs::path file = media.path() / "wav" / "Испорченный.wav";
