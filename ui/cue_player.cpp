@@ -2,6 +2,7 @@
 
 #include "ui/resample.h"
 #include "ui/sdl_audio.h"
+#include "ui/wav_file.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,8 +67,10 @@ std::vector<std::int16_t> CuePlayer::loadConverted(const std::filesystem::path& 
   SDL_AudioSpec spec{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
-  if (sdl_->loadWavRw(sdl_->rwFromFile(file.c_str(), "rb"), 1, &spec, &raw, &rawLength) ==
-      nullptr) {
+  const std::vector<std::uint8_t> bytes = readCueFile(file);
+  if (bytes.empty() ||
+      sdl_->loadWavRw(sdl_->rwFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
+                      &spec, &raw, &rawLength) == nullptr) {
     return {};
   }
   const std::unique_ptr<Uint8, WavDeleter> samples(raw);

@@ -1,6 +1,8 @@
 #include "ui/form1.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <stdexcept>
 
 #include "ui/app_info.h"
+#include "ui/bmp_check.h"
 #include "ui/built_in_pictures.h"
 #include "ui/media_lookup.h"
 #include "ui/narration_font.h"
@@ -231,19 +234,28 @@ void Form1::showMoodPicture(std::string_view path) {
                                  media::describeFolders(mediaFolders_));
   }
   // Read from disk every time, as the game always has; QPixmap::load would cache it.
+  QFile source(QString::fromStdString(file->string()));
+  QByteArray bytes;
+  if (source.open(QIODevice::ReadOnly)) bytes = source.readAll();
+  const auto unreadable = [&](const QString& why) {
+    return MoodPictureUnavailable("Не удалось прочитать картинку «" + std::string(path) +
+                                  "»:\n" + file->string() + "\n(" + why.toStdString() + ")");
+  };
+  if (source.error() != QFileDevice::NoError) throw unreadable(source.errorString());
+  if (bmpCutShort({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                   static_cast<std::size_t>(bytes.size())})) {
+    throw unreadable(QStringLiteral("файл обрезан"));
+  }
   // As BMP first, which spares loading every image plugin; any other format that Qt
   // recognises in the file is taken too.
-  const QString name = QString::fromStdString(file->string());
-  QImageReader asBmp(name, "bmp");
+  QBuffer asBmpBytes(&bytes);
+  QImageReader asBmp(&asBmpBytes, "bmp");
   asBmp.setAutoDetectImageFormat(false);
   QImage picture = asBmp.read();
-  QImageReader reader(name);
-  if (picture.isNull()) picture = reader.read();
-  if (picture.isNull()) {
-    throw MoodPictureUnavailable("Не удалось прочитать картинку «" + std::string(path) +
-                                 "»:\n" + file->string() + "\n(" +
-                                 reader.errorString().toStdString() + ")");
-  }
+  QBuffer anyBytes(&bytes);
+  QImageReader anyFormat(&anyBytes);
+  if (picture.isNull()) picture = anyFormat.read();
+  if (picture.isNull()) throw unreadable(anyFormat.errorString());
   pic_->setPixmap(QPixmap::fromImage(picture));
   // Not stretched: the box takes the picture's size from its top-left corner.
   pic_->resize(picture.size());

@@ -23,7 +23,7 @@ std::optional<SdlAudio> load() {
   resolve(api.openAudioDevice, "SDL_OpenAudioDevice");
   resolve(api.pauseAudioDevice, "SDL_PauseAudioDevice");
   resolve(api.closeAudioDevice, "SDL_CloseAudioDevice");
-  resolve(api.rwFromFile, "SDL_RWFromFile");
+  resolve(api.rwFromConstMem, "SDL_RWFromConstMem");
   resolve(api.loadWavRw, "SDL_LoadWAV_RW");
   resolve(api.freeWav, "SDL_FreeWAV");
   resolve(api.buildAudioCvt, "SDL_BuildAudioCVT");

@@ -15,7 +15,7 @@ struct SdlAudio {
   decltype(&SDL_OpenAudioDevice) openAudioDevice;
   decltype(&SDL_PauseAudioDevice) pauseAudioDevice;
   decltype(&SDL_CloseAudioDevice) closeAudioDevice;
-  decltype(&SDL_RWFromFile) rwFromFile;
+  decltype(&SDL_RWFromConstMem) rwFromConstMem;
   decltype(&SDL_LoadWAV_RW) loadWavRw;
   decltype(&SDL_FreeWAV) freeWav;
   decltype(&SDL_BuildAudioCVT) buildAudioCvt;

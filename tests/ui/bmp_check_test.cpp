@@ -1,0 +1,53 @@
+// A BMP cut short is told from a whole one by its header alone.
+
+#include <gtest/gtest.h>
+
+#include "ui/bmp_check.h"
+
+namespace dorvalin {
+namespace {
+
+void put(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// A BMP header for width × height pixels, followed by `pixelBytes` bytes.
+std::vector<std::uint8_t> bmp(int width, int height, int bits, std::uint32_t compression,
+                              std::size_t pixelBytes) {
+  std::vector<std::uint8_t> file(54 + pixelBytes);
+  file[0] = 'B';
+  file[1] = 'M';
+  put(file, 10, 54, 4);
+  put(file, 14, 40, 4);
+  put(file, 18, static_cast<std::uint32_t>(width), 4);
+  put(file, 22, static_cast<std::uint32_t>(height), 4);
+  put(file, 26, 1, 2);
+  put(file, 28, static_cast<std::uint32_t>(bits), 2);
+  put(file, 30, compression, 4);
+  return file;
+}
+
+TEST(BmpCutShort, RowsPaddedToFourBytesMustAllBeThere) {
+  // 97 pixels of 24 bits: 291 bytes, padded to 292 a row.
+  EXPECT_FALSE(bmpCutShort(bmp(97, 113, 24, 0, 292 * 113)));
+  EXPECT_TRUE(bmpCutShort(bmp(97, 113, 24, 0, 292 * 113 - 1)));
+  EXPECT_TRUE(bmpCutShort(bmp(97, 113, 24, 0, 292 * 10)));
+  EXPECT_FALSE(bmpCutShort(bmp(97, -113, 24, 0, 292 * 113)));  // stored top-down
+  EXPECT_TRUE(bmpCutShort(bmp(97, -113, 24, 0, 0)));
+  EXPECT_FALSE(bmpCutShort(bmp(30, 2, 8, 0, 32 * 2)));
+  EXPECT_TRUE(bmpCutShort(bmp(60000, 60000, 24, 0, 16)));
+  EXPECT_TRUE(bmpCutShort(bmp(0x7fffffff, 0x7fffffff, 0xffff, 0, 16)));  // no overflow
+  EXPECT_TRUE(bmpCutShort(bmp(16, 16, 32, 3, 100)));  // bit fields, uncompressed
+}
+
+TEST(BmpCutShort, LeavesWhatItCannotJudgeToTheReader) {
+  EXPECT_FALSE(bmpCutShort(bmp(97, 113, 8, 1, 10)));  // run-length encoded
+  EXPECT_FALSE(bmpCutShort(std::vector<std::uint8_t>{'B', 'M', 0, 0}));
+  std::vector<std::uint8_t> png = bmp(97, 113, 24, 0, 0);
+  png[0] = 0x89;
+  EXPECT_FALSE(bmpCutShort(png));
+  EXPECT_FALSE(bmpCutShort({}));
+}
+
+}  // namespace
+}  // namespace dorvalin

@@ -1,0 +1,35 @@
+#include "ui/bmp_check.h"
+
+#include <cstdlib>
+
+namespace dorvalin {
+
+namespace {
+
+constexpr std::size_t kHeadersSize = 14 + 16;  // file header and the info fields read here
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kBitFields = 3;
+
+std::uint32_t read(std::span<const std::uint8_t> bytes, std::size_t at, int width) {
+  std::uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = (value << 8) | bytes[at + i];
+  return value;
+}
+
+}  // namespace
+
+bool bmpCutShort(std::span<const std::uint8_t> file) {
+  if (file.size() < kHeadersSize || file[0] != 'B' || file[1] != 'M') return false;
+  const std::uint32_t compression = read(file, 30, 4);
+  if (compression != kUncompressed && compression != kBitFields) return false;
+  const std::uint64_t pixelsAt = read(file, 10, 4);
+  const std::uint64_t width = std::abs(static_cast<std::int32_t>(read(file, 18, 4)));
+  const std::uint64_t height = std::abs(static_cast<std::int32_t>(read(file, 22, 4)));
+  const std::uint64_t bitsPerPixel = read(file, 28, 2);
+  const std::uint64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;  // rows pad to 4 bytes
+  // One row larger than the file settles it, and keeps the product below from overflowing.
+  if (height > 0 && rowBytes > file.size()) return true;
+  return pixelsAt + rowBytes * height > file.size();
+}
+
+}  // namespace dorvalin

@@ -1,0 +1,52 @@
+#include "ui/wav_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace dorvalin {
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 12;  // "RIFF", size, "WAVE"
+constexpr std::size_t kChunkHeaderSize = 8;  // id, size
+
+std::uint32_t read32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
+         (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+}
+
+void write32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// Cuts the size field at `at` to the bytes after `start`, if it claims more.
+void clampSize(std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t start) {
+  const std::size_t there = bytes.size() - start;
+  if (read32(bytes, at) > there) write32(bytes, at, static_cast<std::uint32_t>(there));
+}
+
+}  // namespace
+
+void clampChunkSizes(std::vector<std::uint8_t>& bytes) {
+  if (bytes.size() < kHeaderSize) return;
+  clampSize(bytes, 4, 8);
+  for (std::size_t at = kHeaderSize; at + kChunkHeaderSize <= bytes.size();) {
+    clampSize(bytes, at + 4, at + kChunkHeaderSize);
+    const std::size_t size = read32(bytes, at + 4);
+    at += kChunkHeaderSize + size + (size & 1);  // chunks are padded to an even length
+  }
+}
+
+std::vector<std::uint8_t> readCueFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size > kLargestCueFile) return {};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  clampChunkSizes(bytes);
+  return bytes;
+}
+
+}  // namespace dorvalin
