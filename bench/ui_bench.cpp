@@ -6,6 +6,7 @@
 //                            way (the toolkit's floor). peak_rss_kb: the process's peak
 //                            memory at that moment. Start/bare_text: the bare window with
 //                            one line of text, the floor for a window that shows text.
+//                            The three are started in turn, thirty rounds.
 //   Press, PressAndRepaint   one answer press with sound muted (no audio device): the
 //                            rules, the end-of-turn update and its mood picture read from
 //                            disk; the second adds the window's repaint.
@@ -23,7 +24,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -81,21 +84,52 @@ ProbeRun runProbe(const char* program, const char* argument) {
   return {static_cast<double>(std::stoll(reported) - start) / 1e9, usage.ru_maxrss};
 }
 
-void startToFirstPaint(benchmark::State& state, const char* program, const char* argument) {
-  long peak = 0;
-  for (auto _ : state) {
-    const ProbeRun run = runProbe(program, argument);
-    state.SetIterationTime(run.seconds);
-    peak = std::max(peak, run.peakRssKb);
-  }
-  state.counters["peak_rss_kb"] = static_cast<double>(peak);
+struct StartSamples {
+  std::vector<double> seconds;
+  long peakRssKb = 0;
+};
+
+constexpr int kStartRounds = 30;
+
+// The three probes are started in turn, round after round, so that a change in the load
+// of a shared machine falls on all three alike.
+const std::map<std::string, StartSamples>& startSamples() {
+  static const std::map<std::string, StartSamples> samples = [] {
+    struct Probe {
+      const char* name;
+      const char* program;
+      const char* argument;
+    };
+    const Probe probes[] = {{"game", GAME_PROBE, nullptr},
+                            {"bare", BARE_PROBE, nullptr},
+                            {"bare_text", BARE_PROBE, "--text"}};
+    std::map<std::string, StartSamples> all;
+    for (int round = 0; round < kStartRounds; ++round) {
+      for (const Probe& probe : probes) {
+        const ProbeRun run = runProbe(probe.program, probe.argument);
+        StartSamples& mine = all[probe.name];
+        mine.seconds.push_back(run.seconds);
+        mine.peakRssKb = std::max(mine.peakRssKb, run.peakRssKb);
+      }
+    }
+    return all;
+  }();
+  return samples;
 }
-BENCHMARK_CAPTURE(startToFirstPaint, game, GAME_PROBE, nullptr)
-    ->Name("Start/game")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startToFirstPaint, bare, BARE_PROBE, nullptr)
-    ->Name("Start/bare")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(startToFirstPaint, bare_text, BARE_PROBE, "--text")
-    ->Name("Start/bare_text")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void startToFirstPaint(benchmark::State& state, const char* probe) {
+  const StartSamples& samples = startSamples().at(probe);
+  std::size_t next = 0;
+  for (auto _ : state) state.SetIterationTime(samples.seconds[next++ % samples.seconds.size()]);
+  state.counters["peak_rss_kb"] = static_cast<double>(samples.peakRssKb);
+}
+BENCHMARK_CAPTURE(startToFirstPaint, game, "game")
+    ->Name("Start/game")->UseManualTime()->Iterations(kStartRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startToFirstPaint, bare, "bare")
+    ->Name("Start/bare")->UseManualTime()->Iterations(kStartRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(startToFirstPaint, bare_text, "bare_text")
+    ->Name("Start/bare_text")->UseManualTime()->Iterations(kStartRounds)
+    ->Unit(benchmark::kMillisecond);
 
 long ownPeakRssKb() {
   rusage usage{};
