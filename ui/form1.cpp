@@ -120,17 +120,17 @@ void Form1::buildControls() {
   life_ = statBox(this, "life", twips(360, 1440, 735, 285), QStringLiteral("Здоровье"));
 
   QWidget* previous = life_;
-  for (const PictureButton& spec : kPictureButtons) {
+  for (const PictureButton& row : kPictureButtons) {
     auto* button = new QPushButton(this);
-    button->setObjectName(QString::fromUtf8(spec.name));
-    button->setGeometry(spec.box);
-    const QString picture = QString::fromUtf8(spec.picture);
+    button->setObjectName(QString::fromUtf8(row.name));
+    button->setGeometry(row.box);
+    const QString picture = QString::fromUtf8(row.picture);
     button->setIcon(builtInPicture(picture));
     button->setIconSize(builtInPictureSize(picture));
-    button->setText(QString::fromUtf8(spec.caption));
-    button->setToolTip(QString::fromUtf8(spec.tooltip));
+    button->setText(QString::fromUtf8(row.caption));
+    button->setToolTip(QString::fromUtf8(row.tooltip));
     button->setAccessibleName(button->toolTip());
-    connect(button, &QPushButton::clicked, this, spec.handler);
+    connect(button, &QPushButton::clicked, this, row.handler);
     setTabOrder(previous, button);
     previous = button;
   }
