@@ -6,11 +6,14 @@ cd "$(dirname "$0")/.."
 tools/setup-debian.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
-QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk \
-  ctest --test-dir build --output-on-failure -j"$(nproc)"
+# Sound tests that check what was played name their own SDL_DISKAUDIOFILE; the rest
+# play into /dev/null rather than leave sdlaudio.raw files behind.
+export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The same game logic again under AddressSanitizer and UndefinedBehaviorSanitizer:
-# unit, transcript and soak tests; any report fails the run.
+# everything but the window (unit, transcript, soak, sound, media lookup); any report
+# fails the run.
 cmake -S . -B build-sanitize -DDORVALIN_SANITIZE=ON -DDORVALIN_GUI=OFF \
   -DDORVALIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-sanitize -j"$(nproc)"

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,8 +132,11 @@ TEST(BuiltInPictures, ResourceListNamesExactlyThePicturesInTheFolder) {
   const auto qrc = slurp(kRoot / "ui/pictures/pictures.qrc");
   const std::string text(qrc.begin(), qrc.end());
   std::set<std::string> listed;
-  const std::regex entry("<file>([^<]+)</file>");
-  for (std::sregex_iterator it(text.begin(), text.end(), entry), end; it != end; ++it) listed.insert((*it)[1]);
+  const std::string open = "<file>";
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+    at += open.size();
+    listed.insert(text.substr(at, text.find('<', at) - at));
+  }
   std::set<std::string> present;
   for (const auto& e : fs::directory_iterator(kRoot / "ui/pictures"))
     if (e.path().extension() == ".png") present.insert(e.path().filename().string());
