@@ -12,6 +12,8 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build-bench}
 
+tools/setup-debian.sh
+
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORVALIN_BENCHMARKS=ON -DDORVALIN_GUI=ON >/dev/null
 # Two jobs by default: the build machine is usually shared.
 cmake --build "$build" -j"${JOBS:-2}" --target engine_bench ui_bench

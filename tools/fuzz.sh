@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-300}"
 
-tools/setup-debian.sh
-command -v clang++ >/dev/null || { echo "fuzz.sh needs clang: apt-get install clang libclang-rt-14-dev" >&2; exit 2; }
+tools/setup-debian.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B build-fuzz -DDORVALIN_FUZZ=ON -DDORVALIN_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 mkdir -p build-fuzz/crashes

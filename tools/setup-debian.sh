@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game and its tests need; does nothing when all are there.
+# Scripts that need more (screenshots, fuzzing) name their extra packages as arguments.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libbenchmark-dev              # benchmarks
   xvfb xauth                    # screenshots of the real window
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
+  "$@"
 )
 
 missing=()
