@@ -25,14 +25,14 @@ void putTag(std::vector<std::uint8_t>& b, const char* tag) {
   for (int i = 0; i < 4; ++i) b.push_back(std::uint8_t(tag[i]));
 }
 
-struct WavSpec {
+struct WavShape {
   int channels = 1;
   int rate = 22050;
   int bits = 16;
   std::vector<std::int16_t> samples = std::vector<std::int16_t>(2205, 1000);
 };
 
-std::vector<std::uint8_t> makeWav(const WavSpec& w) {
+std::vector<std::uint8_t> makeWav(const WavShape& w) {
   std::vector<std::uint8_t> b;
   const unsigned align = unsigned(w.channels * w.bits / 8);
   const auto dataSize = std::uint32_t(w.samples.size() * 2);
@@ -73,11 +73,11 @@ std::vector<std::uint8_t> makeBmp(int width, int height, int bits) {
 }
 
 TEST(WavReader, MeasuresDurationPeakAndRms) {
-  WavSpec spec;
-  spec.samples.clear();
-  for (int i = 0; i < 4410; ++i) spec.samples.push_back(i % 2 ? 16384 : -16384);  // half scale
+  WavShape shape;
+  shape.samples.clear();
+  for (int i = 0; i < 4410; ++i) shape.samples.push_back(i % 2 ? 16384 : -16384);  // half scale
   std::string error;
-  const auto info = readWav(makeWav(spec), error);
+  const auto info = readWav(makeWav(shape), error);
   ASSERT_TRUE(info) << error;
   EXPECT_DOUBLE_EQ(info->seconds, 0.2);
   EXPECT_NEAR(info->peakDbfs, -6.02, 0.01);
@@ -87,17 +87,17 @@ TEST(WavReader, MeasuresDurationPeakAndRms) {
 
 TEST(WavReader, ReportsClippingAtEitherRail) {
   for (std::int16_t rail : {std::int16_t(32767), std::int16_t(-32768)}) {
-    WavSpec spec;
-    spec.samples[100] = rail;
+    WavShape shape;
+    shape.samples[100] = rail;
     std::string error;
-    const auto info = readWav(makeWav(spec), error);
+    const auto info = readWav(makeWav(shape), error);
     ASSERT_TRUE(info) << error;
     EXPECT_TRUE(info->clipped) << rail;
   }
 }
 
 TEST(WavReader, ReportsTheFormatAsWritten) {
-  WavSpec stereo;
+  WavShape stereo;
   stereo.channels = 2;
   stereo.samples.assign(4410, 1000);
   std::string error;
