@@ -1,52 +1,46 @@
 #include "ui/built_in_pictures.h"
 
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 
-// Outside any namespace, as Qt's resource macro requires.
-static void loadPictureResources() { Q_INIT_RESOURCE(pictures); }
+#include <cstdlib>
+
+#include "ui/baked_picture.h"
 
 namespace dorvalin {
 
 namespace {
 
-QString resourcePath(const QString& name, const char* suffix = "") {
-  [[maybe_unused]] static const bool registered = [] {
-    loadPictureResources();
-    return true;
-  }();
-  return QStringLiteral(":/pictures/") + name + QLatin1String(suffix) + QStringLiteral(".png");
-}
-
-// Read as PNG outright: letting Qt guess the format would load every image plugin on
-// the machine first, a few milliseconds of the window's start.
-QImage readPicture(const QString& path, qreal scale) {
-  QImageReader reader(path, "png");
-  reader.setAutoDetectImageFormat(false);
-  QImage picture = reader.read();
-  picture.setDevicePixelRatio(scale);
-  return picture;
+// The pixels are used where they lie in the program: no decoding and no copy, so the
+// double-size ones cost next to nothing on a screen that never draws them.
+QImage bakedImage(const QString& name, int scale) {
+  const QString wanted = scale == 2 ? name + QStringLiteral("@2x") : name;
+  for (std::size_t i = 0; i < kBakedPictureCount; ++i) {
+    const BakedPicture& p = kBakedPictures[i];
+    if (wanted != QLatin1String(p.name)) continue;
+    QImage image(p.pixels, p.width, p.height, p.bytesPerLine, static_cast<QImage::Format>(p.format));
+    image.setDevicePixelRatio(scale);
+    return image;
+  }
+  // Every name the window asks for is compiled in; anything else is a slip in this file.
+  std::abort();
 }
 
 }  // namespace
 
 QIcon builtInPicture(const QString& name) {
   QIcon icon;
-  icon.addPixmap(QPixmap::fromImage(readPicture(resourcePath(name), 1.0)));
-  icon.addPixmap(QPixmap::fromImage(readPicture(resourcePath(name, "@2x"), 2.0)));
+  icon.addPixmap(QPixmap::fromImage(bakedImage(name, 1)));
+  icon.addPixmap(QPixmap::fromImage(bakedImage(name, 2)));
   return icon;
 }
 
-QSize builtInPictureSize(const QString& name) {
-  QImageReader reader(resourcePath(name), "png");
-  reader.setAutoDetectImageFormat(false);
-  return reader.size();
-}
+QSize builtInPictureSize(const QString& name) { return bakedImage(name, 1).size(); }
 
 // icon16@2x is left out: it has as many pixels as icon32, which is drawn for that size.
 QIcon windowIcon() {
   QIcon icon = builtInPicture(QStringLiteral("icon32"));
-  icon.addPixmap(QPixmap::fromImage(readPicture(resourcePath(QStringLiteral("icon16")), 1.0)));
+  icon.addPixmap(QPixmap::fromImage(bakedImage(QStringLiteral("icon16"), 1)));
   return icon;
 }
 
