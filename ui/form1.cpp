@@ -19,6 +19,7 @@
 
 #include "ui/app_info.h"
 #include "ui/bmp_check.h"
+#include "ui/bmp_image.h"
 #include "ui/built_in_pictures.h"
 #include "ui/media_lookup.h"
 #include "ui/narration_font.h"
@@ -242,16 +243,17 @@ void Form1::showMoodPicture(std::string_view path) {
                                   "»:\n" + file->string() + "\n(" + why.toStdString() + ")");
   };
   if (source.error() != QFileDevice::NoError) throw unreadable(source.errorString());
-  if (bmpCutShort({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                   static_cast<std::size_t>(bytes.size())})) {
-    throw unreadable(QStringLiteral("файл обрезан"));
-  }
-  // As BMP first, which spares loading every image plugin; any other format that Qt
-  // recognises in the file is taken too.
+  const std::span<const std::uint8_t> fileBytes(
+      reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
+  if (bmpCutShort(fileBytes)) throw unreadable(QStringLiteral("файл обрезан"));
+  // A plain BMP, the kind the game ships, is read here: the first use of Qt's picture
+  // readers searches every image plugin on the machine. Any other BMP goes to Qt's BMP
+  // reader, and any other format that Qt recognises is taken too.
+  QImage picture = plainBmpImage(fileBytes);
   QBuffer asBmpBytes(&bytes);
   QImageReader asBmp(&asBmpBytes, "bmp");
   asBmp.setAutoDetectImageFormat(false);
-  QImage picture = asBmp.read();
+  if (picture.isNull()) picture = asBmp.read();
   QBuffer anyBytes(&bytes);
   QImageReader anyFormat(&anyBytes);
   if (picture.isNull()) picture = anyFormat.read();

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include "ui/bmp_check.h"
+#include "ui/bmp_image.h"
 
 namespace dorvalin {
 namespace {
@@ -47,6 +51,41 @@ TEST(BmpCutShort, LeavesWhatItCannotJudgeToTheReader) {
   png[0] = 0x89;
   EXPECT_FALSE(bmpCutShort(png));
   EXPECT_FALSE(bmpCutShort({}));
+}
+
+QImage readByQt(const std::vector<std::uint8_t>& file) {
+  QByteArray bytes(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// Every width pads its rows differently; either row order; every pixel a different colour.
+TEST(PlainBmpImage, IsThePictureQtsBmpReaderMakes) {
+  for (int width = 1; width <= 5; ++width) {
+    for (int height : {3, -3}) {
+      SCOPED_TRACE(testing::Message() << width << " x " << height);
+      const std::size_t rowBytes = (width * 3 + 3) / 4 * 4;
+      std::vector<std::uint8_t> file = bmp(width, height, 24, 0, rowBytes * 3);
+      for (std::size_t i = 54; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>(i * 37 + 11);
+      const QImage ours = plainBmpImage(file);
+      const QImage qts = readByQt(file);
+      ASSERT_FALSE(qts.isNull());
+      EXPECT_EQ(ours.format(), qts.format());
+      EXPECT_EQ(ours, qts);
+    }
+  }
+}
+
+TEST(PlainBmpImage, LeavesEveryOtherFileToQt) {
+  std::vector<std::uint8_t> newerHeader = bmp(4, 4, 24, 0, 48);
+  newerHeader[14] = 124;
+  const std::vector<std::uint8_t> others[] = {
+      bmp(4, 4, 8, 0, 16),         bmp(4, 4, 32, 0, 64), bmp(4, 4, 24, 1, 48),
+      bmp(4, 4, 24, 0, 47),        bmp(0, 4, 24, 0, 48), bmp(4, 0, 24, 0, 48),
+      bmp(40000, 1, 24, 0, 120000), newerHeader,         {}};
+  for (const auto& file : others) EXPECT_TRUE(plainBmpImage(file).isNull());
 }
 
 }  // namespace
