@@ -25,8 +25,9 @@ bool bmpCutShort(std::span<const std::uint8_t> file) {
   const std::uint32_t compression = read(file, 30, 4);
   if (compression != kUncompressed && compression != kBitFields) return false;
   const std::uint64_t pixelsAt = read(file, 10, 4);
-  const std::uint64_t width = std::abs(static_cast<std::int32_t>(read(file, 18, 4)));
-  const std::uint64_t height = std::abs(static_cast<std::int32_t>(read(file, 22, 4)));
+  // Widened before abs: the most negative 32-bit size has no positive twin in 32 bits.
+  const std::uint64_t width = std::abs(std::int64_t{static_cast<std::int32_t>(read(file, 18, 4))});
+  const std::uint64_t height = std::abs(std::int64_t{static_cast<std::int32_t>(read(file, 22, 4))});
   const std::uint64_t bitsPerPixel = read(file, 28, 2);
   const std::uint64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;  // rows pad to 4 bytes
   // One row larger than the file settles it, and keeps the product below from overflowing.

@@ -41,6 +41,7 @@ TEST(BmpCutShort, RowsPaddedToFourBytesMustAllBeThere) {
   EXPECT_FALSE(bmpCutShort(bmp(30, 2, 8, 0, 32 * 2)));
   EXPECT_TRUE(bmpCutShort(bmp(60000, 60000, 24, 0, 16)));
   EXPECT_TRUE(bmpCutShort(bmp(0x7fffffff, 0x7fffffff, 0xffff, 0, 16)));  // no overflow
+  EXPECT_TRUE(bmpCutShort(bmp(INT32_MIN, INT32_MIN, 24, 0, 16)));  // most negative sizes
   EXPECT_TRUE(bmpCutShort(bmp(16, 16, 32, 3, 100)));  // bit fields, uncompressed
 }
 
