@@ -64,20 +64,20 @@ bool CuePlayer::deviceReady() {
 // here (resample.h). SDL's resampler was too slow for a long cue (the pause before it
 // grew past 10 ms), and its audio stream drops the last frames when it changes the rate.
 std::vector<std::int16_t> CuePlayer::loadConverted(const std::filesystem::path& file) const {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec fileFormat{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
   const std::vector<std::uint8_t> bytes = readCueFile(file);
   if (bytes.empty() ||
       sdl_->loadWavRw(sdl_->rwFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1,
-                      &spec, &raw, &rawLength) == nullptr) {
+                      &fileFormat, &raw, &rawLength) == nullptr) {
     return {};
   }
   const std::unique_ptr<Uint8, WavDeleter> samples(raw);
 
   SDL_AudioCVT cvt{};
-  if (sdl_->buildAudioCvt(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                          static_cast<Uint8>(deviceChannels_), spec.freq) < 0) {
+  if (sdl_->buildAudioCvt(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_S16SYS,
+                          static_cast<Uint8>(deviceChannels_), fileFormat.freq) < 0) {
     return {};
   }
   std::vector<std::int16_t> converted(
@@ -87,8 +87,8 @@ std::vector<std::int16_t> CuePlayer::loadConverted(const std::filesystem::path& 
   cvt.len = static_cast<int>(rawLength);
   if (sdl_->convertAudio(&cvt) != 0) return {};
   converted.resize(static_cast<std::size_t>(cvt.len_cvt) / 2);
-  if (spec.freq != deviceRate_) {
-    converted = resampleLinear(converted, deviceChannels_, spec.freq, deviceRate_);
+  if (fileFormat.freq != deviceRate_) {
+    converted = resampleLinear(converted, deviceChannels_, fileFormat.freq, deviceRate_);
   }
   return converted;
 }
