@@ -6,7 +6,7 @@ namespace dorvalin {
 
 namespace {
 
-constexpr std::size_t kHeadersSize = 14 + 16;  // file header and the info fields read here
+constexpr std::size_t kHeadersSize = 14 + 20;  // file header and the info fields read here, up to the compression
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kInfoHeaderSize = 40;

@@ -48,6 +48,10 @@ TEST(BmpCutShort, RowsPaddedToFourBytesMustAllBeThere) {
 TEST(BmpCutShort, LeavesWhatItCannotJudgeToTheReader) {
   EXPECT_FALSE(bmpCutShort(bmp(97, 113, 8, 1, 10)));  // run-length encoded
   EXPECT_FALSE(bmpCutShort(std::vector<std::uint8_t>{'B', 'M', 0, 0}));
+  // Too short to hold the compression field, which ends at byte 34: not read at all.
+  std::vector<std::uint8_t> stub = bmp(97, 113, 24, 0, 0);
+  stub.resize(33);
+  EXPECT_FALSE(bmpCutShort(stub));
   std::vector<std::uint8_t> png = bmp(97, 113, 24, 0, 0);
   png[0] = 0x89;
   EXPECT_FALSE(bmpCutShort(png));
