@@ -15,7 +15,7 @@ for dir in tests/fuzz/corpus/*/; do
   cmake --build build-fuzz -j"$(nproc)" --target "${name}_fuzz"
   mkdir -p "build-fuzz/corpus/$name"
   echo "== ${name}_fuzz for ${seconds}s"
-  "build-fuzz/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" -max_len=4096 \
+  "build-fuzz/tests/fuzz/${name}_fuzz" -max_total_time="$seconds" \
     -artifact_prefix="build-fuzz/crashes/${name}-" "build-fuzz/corpus/$name" "$dir" || status=1
 done
 exit $status
