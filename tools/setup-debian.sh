@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev        # the window
+  fonts-dejavu-core             # the narration font the story is laid out in
   libsdl2-dev                   # the sound cues
   libgtest-dev libgmock-dev     # unit tests
   libbenchmark-dev              # benchmarks
