@@ -32,29 +32,13 @@ RuleList leftRules() {
       DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
       SceneRule{"Left 5: the rockers give a pass",
                 [](const Turn& t) { return t.s.scene == 22 && t.s.rockersFriend == 1; },
-                [](Turn& t) {
-                  t.narrate(text::rockersPass);
-                  t.s.scene = 53;
-                  t.playCue(cue::bye);
-                }},
+                encounter::rockersPass<text::rockersPass>},
       SceneRule{"Left 6: beating the rocker",
                 [](const Turn& t) { return t.s.scene == 22 && t.s.health > t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::rockerBeaten);
-                  t.s.health = t.s.health - t.drawn;
-                  t.s.scene = 51;
-                  t.playCue(cue::drive2);
-                  t.playCue(cue::blow, 3);
-                }},
-      // The scene stays 22; the end-of-turn update turns the dead player's scene into 99.
+                encounter::rockerBeaten<text::rockerBeaten>},
       SceneRule{"Left 7: run down by the rocker",
                 [](const Turn& t) { return t.s.scene == 22 && t.s.health <= t.drawn; },
-                [](Turn& t) {
-                  t.s.health = 0;
-                  t.narrate(text::rockerWins);
-                  t.playCue(cue::drive2);
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::rockerWins<text::rockerWins>},
       SceneRule{"Left 8: knife in the back, fatal",
                 [](const Turn& t) { return t.s.scene == 20 && t.s.health <= 50; },
                 [](Turn& t) {

@@ -83,4 +83,30 @@ void thugBeaten(Turn& t) {
   t.playCue(cue::blow, 3);
 }
 
+// The rocker on the motorbike near home. A friend of the rockers gets a pass for the police.
+template <const std::string_view& Passage>
+void rockersPass(Turn& t) {
+  t.narrate(Passage);
+  t.s.scene = 53;
+  t.playCue(cue::bye);
+}
+
+template <const std::string_view& Passage>
+void rockerBeaten(Turn& t) {
+  t.narrate(Passage);
+  t.s.health = t.s.health - t.drawn;
+  t.s.scene = 51;
+  t.playCue(cue::drive2);
+  t.playCue(cue::blow, 3);
+}
+
+// Health goes before the words; the scene stays, and the end-of-turn update makes it 99.
+template <const std::string_view& Passage>
+void rockerWins(Turn& t) {
+  t.s.health = 0;
+  t.narrate(Passage);
+  t.playCue(cue::drive2);
+  t.playCue(cue::blow, 3);
+}
+
 }  // namespace dorvalin::encounter

@@ -107,28 +107,13 @@ std::vector<RuleItem> straightNearHomeItems() {
       DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
       SceneRule{"Straight 19: the rockers' pass",
                 [](const Turn& t) { return t.s.scene == 23 && t.s.rockersFriend == 1; },
-                [](Turn& t) {
-                  t.narrate(text::rockersPass);
-                  t.s.scene = 53;
-                  t.playCue(cue::bye);
-                }},
+                encounter::rockersPass<text::rockersPass>},
       SceneRule{"Straight 20: the rocker beaten",
                 [](const Turn& t) { return t.s.scene == 23 && t.s.health > t.drawn; },
-                [](Turn& t) {
-                  t.narrate(text::rockerBeaten);
-                  t.s.health = t.s.health - t.drawn;
-                  t.s.scene = 51;
-                  t.playCue(cue::drive2);
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::rockerBeaten<text::rockerBeaten>},
       SceneRule{"Straight 21: the rocker wins",
                 [](const Turn& t) { return t.s.scene == 23 && t.s.health <= t.drawn; },
-                [](Turn& t) {
-                  t.s.health = 0;
-                  t.narrate(text::rockerWins);
-                  t.playCue(cue::drive2);
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::rockerWins<text::rockerWins>},
   };
 }
 
