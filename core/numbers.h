@@ -11,15 +11,28 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace dorvalin {
 
 class OverflowTrap : public std::runtime_error {
  public:
-  explicit OverflowTrap(const std::string& what) : std::runtime_error(what) {}
+  explicit OverflowTrap(std::string value)
+      : std::runtime_error("16-bit overflow: " + value + " is outside -32768..32767"),
+        value_(std::move(value)) {}
+  // What the player is told, in the game's language; what() is for logs and transcripts.
+  std::string forPlayer() const {
+    return "Число в игре вышло за пределы от -32768 до 32767 (получилось " + value_ +
+           "). Игра не может продолжаться.";
+  }
+
+ private:
+  std::string value_;
 };
 
 class Single;
@@ -42,7 +55,7 @@ class Int16 {
  private:
   static constexpr std::int16_t checked(long long v) {
     if (v < -32768 || v > 32767) {
-      throw OverflowTrap("16-bit overflow: " + std::to_string(v) + " is outside -32768..32767");
+      throw OverflowTrap(std::to_string(v));
     }
     return static_cast<std::int16_t>(v);
   }
@@ -81,8 +94,9 @@ inline Int16::Int16(Single v) {
   // single-precision value into a 16-bit field always has.
   const float rounded = std::nearbyint(v.value());
   if (!(rounded >= -32768.0F && rounded <= 32767.0F)) {
-    throw OverflowTrap("16-bit overflow: " + std::to_string(v.value()) +
-                       " is outside -32768..32767");
+    std::ostringstream value;
+    value << std::setprecision(9) << v.value();  // enough digits for any single
+    throw OverflowTrap(value.str());
   }
   value_ = static_cast<std::int16_t>(rounded);
 }

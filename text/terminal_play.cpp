@@ -129,7 +129,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       game.pressButton(static_cast<ChoiceButton>(key));
     }
   } catch (const OverflowTrap& trap) {
-    std::cout << "\nФатальная ошибка: " << trap.what() << "\n";
+    std::cout << "\n" << trap.forPlayer() << "\n";
     return kExitFatal;
   }
 }

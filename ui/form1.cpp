@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
 #include <QLabel>
@@ -89,6 +90,13 @@ void divider(QWidget* parent, const char* name, int x) {
   line->setFrameShadow(QFrame::Plain);
   line->setGeometry(twips(x, 0, 15, 2160));
   line->setAccessibleName(QStringLiteral("Разделитель"));
+}
+
+// Qt tells why a file could not be read in English; the player reads Russian.
+QString whyNotRead(const QFile& file) {
+  if (file.error() != QFileDevice::OpenError) return QStringLiteral("ошибка чтения");
+  return QFileInfo(file).isReadable() ? QStringLiteral("файл не открывается")
+                                      : QStringLiteral("нет прав на чтение");
 }
 
 }  // namespace
@@ -201,9 +209,7 @@ void Form1::guarded(const std::function<void()>& step) {
   } catch (const MoodPictureUnavailable& e) {
     message = QString::fromUtf8(e.what());
   } catch (const OverflowTrap& e) {
-    message = QStringLiteral("Число в игре вышло за пределы от -32768 до 32767 (%1). Игра "
-                             "не может продолжаться.")
-                  .arg(QString::fromUtf8(e.what()));
+    message = QString::fromStdString(e.forPlayer());
   } catch (const std::exception& e) {
     message = QStringLiteral("Внутренняя ошибка: %1").arg(QString::fromUtf8(e.what()));
   }
@@ -242,7 +248,7 @@ void Form1::showMoodPicture(std::string_view path) {
     return MoodPictureUnavailable("Не удалось прочитать картинку «" + std::string(path) +
                                   "»:\n" + file->string() + "\n(" + why.toStdString() + ")");
   };
-  if (source.error() != QFileDevice::NoError) throw unreadable(source.errorString());
+  if (source.error() != QFileDevice::NoError) throw unreadable(whyNotRead(source));
   const std::span<const std::uint8_t> fileBytes(
       reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
   if (bmpCutShort(fileBytes)) throw unreadable(QStringLiteral("файл обрезан"));
@@ -257,7 +263,7 @@ void Form1::showMoodPicture(std::string_view path) {
   QBuffer anyBytes(&bytes);
   QImageReader anyFormat(&anyBytes);
   if (picture.isNull()) picture = anyFormat.read();
-  if (picture.isNull()) throw unreadable(anyFormat.errorString());
+  if (picture.isNull()) throw unreadable(QStringLiteral("не картинка или испорченная картинка"));
   pic_->setPixmap(QPixmap::fromImage(picture));
   // Not stretched: the box takes the picture's size from its top-left corner.
   pic_->resize(picture.size());

@@ -23,6 +23,27 @@ TEST(Int16Test, StoringASingleChecksTheRangeOnlyThen) {
   EXPECT_THROW(Int16{Single(-32769.0F)}, OverflowTrap);
 }
 
+// The player is told the number that did not fit, whole or with its fraction, never
+// padded with the zeros of a C conversion.
+TEST(Int16Test, TheTrapTellsThePlayerTheNumberThatDidNotFit) {
+  const struct {
+    void (*overflow)();
+    const char* told;
+  } cases[] = {
+      {[] { Int16(32767) + Int16(150); }, "(получилось 32917)"},
+      {[] { Int16{Single(-40000.5F)}; }, "(получилось -40000.5)"},
+      {[] { Int16{Single(40000.0F)}; }, "(получилось 40000)"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.overflow();
+      ADD_FAILURE() << "no trap for " << c.told;
+    } catch (const OverflowTrap& trap) {
+      EXPECT_NE(trap.forPlayer().find(c.told), std::string::npos) << trap.forPlayer();
+    }
+  }
+}
+
 TEST(Int16Test, ComparesWithSingles) {
   const Single damage(76.0F);
   EXPECT_TRUE(Int16(77) > damage);

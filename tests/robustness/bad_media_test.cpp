@@ -3,6 +3,7 @@
 // is skipped and the turn goes on. Nothing may crash, hang or allocate wildly.
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -139,6 +140,12 @@ class BadMedia : public WindowTest {
     EXPECT_TRUE(message.contains(QString::fromStdString(media.path().string())))
         << message.toStdString();
     EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+    // The player reads it in Russian: only the paths in it may hold Latin letters.
+    QString words = message;
+    words.remove(QString::fromUtf8(gamePath));
+    words.remove(QRegularExpression(QStringLiteral("\\S*/\\S*")));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        << message.toStdString();
   }
 
   // The non-silent frames SDL's disk driver received, once the window has gone.

@@ -387,7 +387,8 @@ TEST_F(Fatal, SixteenBitOverflowEndsTheProgramTheSameWay) {
   load(overflowStory());
   click("da");
   ASSERT_EQ(fatalMessages.size(), 1U);
-  EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("32917")));
+  EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("(получилось 32917)")))
+      << fatalMessages[0].toStdString();
   EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
 }
 
