@@ -70,7 +70,10 @@ RuleList rightRules() {
                 [](Turn& t) {
                   t.narrate(passage::right::thugBlow);
                   t.s.scene = 20;
-                  t.s.health = t.s.health - 10 - t.intRnd(20) - (2 - t.s.weaponCount) * 10;
+                  // Left to right, a step at a time: C++ would not keep the order.
+                  const Int16 lessTen = t.s.health - 10;
+                  const Single lessDrawn = lessTen - t.intRnd(20);
+                  t.s.health = lessDrawn - (2 - t.s.weaponCount) * 10;
                   t.playCue(cue::blow, 3);
                 }},
       SceneRule{"Right 11: the flower pot",

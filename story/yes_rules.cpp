@@ -8,9 +8,12 @@ namespace dorvalin {
 namespace {
 
 // A wound, not a fight: nothing is tested, and with two or more weapons the last term
-// turns negative and the "wound" heals. The draw comes first, the weapon term is 16-bit.
+// turns negative and the "wound" heals. The draw comes first, then the 16-bit weapon
+// term: in steps, since C++ leaves the order of a subtraction's operands open.
 void wound(Turn& t, int spread) {
-  t.s.health = t.s.health - t.intRnd(spread) - (1 - t.s.weaponCount) * 10;
+  const Single drawn = t.intRnd(spread);
+  const Int16 weaponTerm = (1 - t.s.weaponCount) * 10;
+  t.s.health = t.s.health - drawn - weaponTerm;
 }
 
 }  // namespace
