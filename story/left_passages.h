@@ -23,7 +23,7 @@ inline constexpr std::string_view policeShot = join<policeFight, policeShotEndin
 
 inline constexpr std::string_view motorway =
     "Вы забыли, что перед вашим домом проходит автомагистраль. Последнее, что вы помните, "
-    "это огромный ревущий трейлер. Отскребать вас потом от лобового стекла было, надо "
+    "— огромный ревущий трейлер. Отскребать вас потом от лобового стекла было, надо "
     "сказать, занятием не из лёгких.";
 
 // The rocker on the motorbike: a pass for a friend, a fight for anyone else.
@@ -38,7 +38,7 @@ inline constexpr std::string_view rockerHelps =
 inline constexpr std::string_view rockerBeatenMiddle =
     " и лезет в драку в своей бронированной косухе, но вам везёт, и вы его одолеваете.";
 inline constexpr std::string_view rockerWinsMiddle =
-    ", а потом для верности ещё и избивает. Неспокойно нынче на улицах нашего города.";
+    ", а потом для верности ещё и избивает до беспамятства. Неспокойно нынче на улицах нашего города.";
 inline constexpr std::string_view rockersPass = join<rockerOpening, rockerHelps, houseOnTheRight>;
 inline constexpr std::string_view rockerBeaten =
     join<rockerOpening, rockerKnocksDown, rockerBeatenMiddle, houseOnTheRight>;
@@ -65,9 +65,9 @@ inline constexpr std::string_view strangersOffer =
 
 // The thug from the manhole: one fight, two endings.
 inline constexpr std::string_view thugFight =
-    "Из люка вылез какой-то бомж и стрелой понёсся по улице. Следом вылезает здоровенный "
-    "амбал и, не догнав бомжа, вымещает злость на вас: подбегает и бьёт кулаком в лицо. "
-    "Драки не избежать. ";
+    "Из люка вылез какой-то бомж и стрелой понёсся по улице. Следом вылез здоровенный амбал, "
+    "бомжа в упор не заметил, зато заметил вас: подбежал и от души двинул кулаком в лицо. "
+    "Драки было не избежать. ";
 inline constexpr std::string_view thugWinsEnding = "И вы из неё не вышли победителем.";
 inline constexpr std::string_view thugBeatenEnding = "Переступив через тело вы решили пойти...";
 inline constexpr std::string_view thugWins = join<thugFight, thugWinsEnding>;

@@ -33,8 +33,8 @@ inline constexpr std::string_view jockMeets =
     "Вы плетётесь дальше и уже не удивляетесь, увидев впереди какого-то качка. Он "
     "останавливает вас и спрашивает закурить.";
 inline constexpr std::string_view jockStunnedEnding =
-    " С параноидальной улыбкой вы отвечаете: 'Чиииииз'-и применяете шокер. Одним качком "
-    "меньше, думаете вы и спокойно заходите в свой дом.";
+    " С параноидальной улыбкой вы отвечаете: 'Чиииииз'-и применяете шокер. 'Одним качком "
+    "меньше', - думаете вы и спокойно заходите в свой дом.";
 inline constexpr std::string_view jockStance =
     " За эту ночь вы многому научились и встаёте в боевую стойку.";
 inline constexpr std::string_view jockWinsEnding =
@@ -82,8 +82,8 @@ inline constexpr std::string_view passShown = join<policeOpening, passShownEndin
 
 inline constexpr std::string_view highway =
     "Вы забыли, что перед вашим домом проходит автомагистраль. Последнее, что вы помните, "
-    "это огромный ревущий трейлер. Отскребать вас от лобового стекла водителю придётся "
-    "долго.";
+    "— огромный ревущий трейлер. Отскребать вас от лобового стекла водителю будет ох как "
+    "непросто.";
 
 inline constexpr std::string_view strangersOffer = left::strangersOffer;
 

@@ -63,14 +63,14 @@ inline constexpr std::string_view crowdOnTheRight =
     " Оглядевшись, вы замечаете справа какую-то толпу. ";
 inline constexpr std::string_view strangerFloored =
     "Он не ожидал такого коварства. Парой увесистых ударов вы укладываете его на асфальт, а "
-    "в его карманах находите кастет и 20$.";
+    "у него в карманах находите кастет и 20$.";
 inline constexpr std::string_view strangerFlooredPrompt =
     "Куда теперь пойдёте? Налево, направо или прямо?";
 inline constexpr std::string_view strangerKnockedDown =
     join<strangerFloored, crowdOnTheRight, strangerFlooredPrompt>;
 inline constexpr std::string_view strangerDrink =
-    "Он оказался не плохим парнем. Вы пропустили с ним по кружке, и он по-дружески "
-    "посоветовал вам пока не сворачивать налево.";
+    "Он оказался не плохим парнем. Вы пропускаете с ним по кружке, и он по-дружески "
+    "советует вам пока не сворачивать налево.";
 inline constexpr std::string_view strangerDrinkPrompt = "Налево, направо или прямо?";
 inline constexpr std::string_view drinkWithStranger =
     join<strangerDrink, crowdOnTheRight, strangerDrinkPrompt>;
