@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -22,19 +23,44 @@ constexpr const char* kKeysHelp =
 
 enum class Key { Yes, No, Left, Right, Straight, Exit, Other };
 
+// The player's terminal settings, for the signal handler to put back.
+termios savedTerminal{};
+
+// The signals that end a program from its terminal or from outside.
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+// Ctrl-C, a kill or a closed terminal would skip every destructor and leave the shell
+// without echo: put the terminal back first, then end the way the signal would have.
+void restoreTerminalAndEnd(int signal) {
+  tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  std::raise(signal);  // the handler was reset on entry (SA_RESETHAND)
+}
+
 // Raw single keys while the terminal is ours; restored on every way out.
 class RawTerminal {
  public:
-  RawTerminal() : active_(isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved_) == 0) {
+  RawTerminal()
+      : active_(isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &savedTerminal) == 0) {
     if (!active_) return;
-    termios raw = saved_;
+    struct sigaction restore {};
+    restore.sa_handler = restoreTerminalAndEnd;
+    restore.sa_flags = SA_RESETHAND;
+    sigemptyset(&restore.sa_mask);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      sigaction(kEndingSignals[i], &restore, &previous_[i]);
+    }
+    termios raw = savedTerminal;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   }
   ~RawTerminal() {
-    if (active_) tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
+    if (!active_) return;
+    tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
   }
   RawTerminal(const RawTerminal&) = delete;
   RawTerminal& operator=(const RawTerminal&) = delete;
@@ -42,8 +68,8 @@ class RawTerminal {
   bool active() const { return active_; }
 
  private:
-  termios saved_{};
   bool active_;
+  struct sigaction previous_[std::size(kEndingSignals)] {};
 };
 
 std::optional<unsigned char> readByte(bool withTimeout) {
