@@ -191,10 +191,22 @@ void Form1::net_Click() { runTurn(ChoiceButton::No); }
 void Form1::levo_Click() { runTurn(ChoiceButton::Left); }
 void Form1::pravo_Click() { runTurn(ChoiceButton::Right); }
 void Form1::Прямо_Click() { runTurn(ChoiceButton::Straight); }
-void Form1::end_Click() { endProgram(); }
+void Form1::end_Click() {
+  if (gate_.holding()) {
+    gate_.defer([this] { end_Click(); });
+    return;
+  }
+  endProgram();
+}
 
 void Form1::runTurn(ChoiceButton button) {
   if (exitStatus_) return;
+  // A press that reaches a handler inside a turn without being input (a screen reader's
+  // action, a click from code) waits its turn like a held click.
+  if (gate_.holding()) {
+    gate_.defer([this, button] { runTurn(button); });
+    return;
+  }
   gate_.hold();
   guarded([&] { game_.pressButton(button); });
   gate_.release();

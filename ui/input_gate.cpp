@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
+
+#include <memory>
 
 namespace dorvalin {
 
@@ -45,7 +48,10 @@ bool InputGate::inWindow(const QObject* object) const {
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
   if (!holding_ || !isHeldInput(*event) || !inWindow(watched)) return false;
-  held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+  held_.push_back([target = QPointer<QObject>(watched),
+                   copy = std::shared_ptr<QEvent>(event->clone())] {
+    if (target) QCoreApplication::sendEvent(target, copy.get());
+  });
   return true;
 }
 
@@ -53,9 +59,9 @@ void InputGate::deliverHeld(const std::function<bool()>& stop) {
   if (delivering_) return;
   delivering_ = true;
   while (!held_.empty() && !stop()) {
-    const Held next = std::move(held_.front());
+    const std::function<void()> next = std::move(held_.front());
     held_.pop_front();
-    if (next.target) QCoreApplication::sendEvent(next.target, next.event.get());
+    next();
   }
   delivering_ = false;
 }

@@ -4,14 +4,13 @@
 // meanwhile, but a click must not start a second turn inside the first.
 //
 // Qt already keeps window-system input queued while the cue loop excludes user input;
-// the gate also catches input that reaches the window's widgets by any other path.
+// the gate also catches input that reaches the window's widgets by any other path, and
+// queues presses that are no input events at all (a screen reader's action).
 
 #include <QObject>
-#include <QPointer>
 
 #include <deque>
 #include <functional>
-#include <memory>
 
 class QEvent;
 class QWidget;
@@ -26,6 +25,8 @@ class InputGate : public QObject {
   void hold() { holding_ = true; }
   void release() { holding_ = false; }
   bool holding() const { return holding_; }
+  // Runs `press` after the input held so far, in its turn.
+  void defer(std::function<void()> press) { held_.push_back(std::move(press)); }
 
   // Delivers the held input in order. A held click that starts a turn holds new input
   // behind the rest; a call made while an outer one is delivering leaves it to the outer
@@ -36,17 +37,12 @@ class InputGate : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct Held {
-    QPointer<QObject> target;
-    std::unique_ptr<QEvent> event;
-  };
-
   bool inWindow(const QObject* object) const;
 
   QWidget& window_;
   bool holding_ = false;
   bool delivering_ = false;
-  std::deque<Held> held_;
+  std::deque<std::function<void()>> held_;
 };
 
 }  // namespace dorvalin

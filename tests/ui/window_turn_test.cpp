@@ -1,6 +1,7 @@
 // The window at play: the load handler, a turn per answer button, the exit, sound cues
 // during a turn, and the fatal errors.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -272,6 +273,26 @@ TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
   click("da");
   EXPECT_EQ(logWhenClicked, std::vector<std::string>{"yes:start"});
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
+}
+
+// A screen reader presses a button through its accessible action, a click from code
+// rather than input: it too must wait for the turn, behind the clicks made before it.
+TEST_F(Sounds, PressesThatAreNotInputWaitForTheTurnInOrder) {
+  load(soundStory());
+  showActive();
+  duringTheTurn([&] {
+    click("net");
+    control<QPushButton>("levo")->click();
+    QAccessibleInterface* exit =
+        QAccessible::queryAccessibleInterface(control<QPushButton>("end"));
+    ASSERT_NE(exit, nullptr);
+    ASSERT_NE(exit->actionInterface(), nullptr);
+    exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  });
+  click("da");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form->exitStatus().has_value(); }, 5000));
+  EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
+  EXPECT_EQ(form->exitStatus(), 0);
 }
 
 TEST_F(Sounds, EscDuringACueEndsTheProgramAfterTheTurnAndNothingRunsAfterIt) {
