@@ -7,6 +7,8 @@ namespace dorvalin {
 namespace {
 
 constexpr std::size_t kHeadersSize = 14 + 20;  // file header and the info fields read here, up to the compression
+constexpr std::uint32_t kCoreHeaderSize = 12;   // the oldest kind: 16-bit sizes, never compressed
+constexpr std::size_t kCoreHeadersSize = 14 + kCoreHeaderSize;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kBitFields = 3;
 constexpr std::uint32_t kInfoHeaderSize = 40;
@@ -21,14 +23,24 @@ std::uint32_t read(std::span<const std::uint8_t> bytes, std::size_t at, int widt
 }  // namespace
 
 bool bmpCutShort(std::span<const std::uint8_t> file) {
-  if (file.size() < kHeadersSize || file[0] != 'B' || file[1] != 'M') return false;
-  const std::uint32_t compression = read(file, 30, 4);
-  if (compression != kUncompressed && compression != kBitFields) return false;
+  if (file.size() < kCoreHeadersSize || file[0] != 'B' || file[1] != 'M') return false;
   const std::uint64_t pixelsAt = read(file, 10, 4);
-  // Widened before abs: the most negative 32-bit size has no positive twin in 32 bits.
-  const std::uint64_t width = std::abs(std::int64_t{static_cast<std::int32_t>(read(file, 18, 4))});
-  const std::uint64_t height = std::abs(std::int64_t{static_cast<std::int32_t>(read(file, 22, 4))});
-  const std::uint64_t bitsPerPixel = read(file, 28, 2);
+  std::uint64_t width = 0;
+  std::uint64_t height = 0;
+  std::uint64_t bitsPerPixel = 0;
+  if (read(file, 14, 4) == kCoreHeaderSize) {
+    width = read(file, 18, 2);
+    height = read(file, 20, 2);
+    bitsPerPixel = read(file, 24, 2);
+  } else {
+    if (file.size() < kHeadersSize) return false;
+    const std::uint32_t compression = read(file, 30, 4);
+    if (compression != kUncompressed && compression != kBitFields) return false;
+    // Widened before abs: the most negative 32-bit size has no positive twin in 32 bits.
+    width = std::abs(std::int64_t{static_cast<std::int32_t>(read(file, 18, 4))});
+    height = std::abs(std::int64_t{static_cast<std::int32_t>(read(file, 22, 4))});
+    bitsPerPixel = read(file, 28, 2);
+  }
   const std::uint64_t rowBytes = (width * bitsPerPixel + 31) / 32 * 4;  // rows pad to 4 bytes
   // One row larger than the file settles it, and keeps the product below from overflowing.
   if (height > 0 && rowBytes > file.size()) return true;

@@ -31,6 +31,14 @@ std::vector<std::uint8_t> bmp(int width, int height, int bits, std::uint32_t com
   return file;
 }
 
+QImage readByQt(const std::vector<std::uint8_t>& file) {
+  QByteArray bytes(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 TEST(BmpCutShort, RowsPaddedToFourBytesMustAllBeThere) {
   // 97 pixels of 24 bits: 291 bytes, padded to 292 a row.
   EXPECT_FALSE(bmpCutShort(bmp(97, 113, 24, 0, 292 * 113)));
@@ -43,6 +51,26 @@ TEST(BmpCutShort, RowsPaddedToFourBytesMustAllBeThere) {
   EXPECT_TRUE(bmpCutShort(bmp(0x7fffffff, 0x7fffffff, 0xffff, 0, 16)));  // no overflow
   EXPECT_TRUE(bmpCutShort(bmp(INT32_MIN, INT32_MIN, 24, 0, 16)));  // most negative sizes
   EXPECT_TRUE(bmpCutShort(bmp(16, 16, 32, 3, 100)));  // bit fields, uncompressed
+}
+
+// The oldest header is 12 bytes, with 16-bit sizes and no compression field: read as the
+// newer one, its pixels would pass for the compression and a whole file for a cut one.
+TEST(BmpCutShort, ReadsTheOldestHeaderByItsOwnLayout) {
+  const auto coreBmp = [](std::size_t pixelBytes) {
+    std::vector<std::uint8_t> file(26 + pixelBytes, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    put(file, 10, 26, 4);
+    put(file, 14, 12, 4);
+    put(file, 18, 97, 2);
+    put(file, 20, 113, 2);
+    put(file, 22, 1, 2);
+    put(file, 24, 24, 2);
+    return file;
+  };
+  EXPECT_FALSE(bmpCutShort(coreBmp(292 * 113)));
+  EXPECT_TRUE(bmpCutShort(coreBmp(292 * 113 - 1)));
+  EXPECT_FALSE(readByQt(coreBmp(292 * 113)).isNull()) << "a picture Qt shows";
 }
 
 TEST(BmpCutShort, LeavesWhatItCannotJudgeToTheReader) {
@@ -58,13 +86,6 @@ TEST(BmpCutShort, LeavesWhatItCannotJudgeToTheReader) {
   EXPECT_FALSE(bmpCutShort({}));
 }
 
-QImage readByQt(const std::vector<std::uint8_t>& file) {
-  QByteArray bytes(reinterpret_cast<const char*>(file.data()), static_cast<qsizetype>(file.size()));
-  QBuffer buffer(&bytes);
-  QImageReader reader(&buffer, "bmp");
-  reader.setAutoDetectImageFormat(false);
-  return reader.read();
-}
 
 // Every width pads its rows differently; either row order; every pixel a different colour.
 TEST(PlainBmpImage, IsThePictureQtsBmpReaderMakes) {
