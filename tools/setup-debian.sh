@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev        # the window
+  qt6-translations-l10n         # Qt's own words in the window (menus) in Russian
   fonts-dejavu-core             # the narration font the story is laid out in
   libsdl2-dev                   # the sound cues
   libgtest-dev libgmock-dev     # unit tests

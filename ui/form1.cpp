@@ -139,6 +139,8 @@ void Form1::buildControls() {
     button->setText(QString::fromUtf8(row.caption));
     button->setToolTip(QString::fromUtf8(row.tooltip));
     button->setAccessibleName(button->toolTip());
+    // Return and Enter press the focused button, as Space does.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, row.handler);
     setTabOrder(previous, button);
     previous = button;

@@ -7,11 +7,13 @@
 #include "ui/app_info.h"
 #include "ui/form1.h"
 #include "ui/media_lookup.h"
+#include "ui/qt_in_russian.h"
 
 namespace dorvalin {
 
 int runGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
   describeApplication(app);
+  speakRussianInQtsOwnWords(app);
   GeneratorRandom random;
   Form1 form(dorvalinStory(), random, media::searchFoldersOfThisProgram());
   form.Form_Load();

@@ -4,7 +4,9 @@
 
 #include "ui/game_main.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+int main(int, char** argv) {
+  // Qt's own options (-style, -qwindowgeometry, ...) would change the fixed window too.
+  int justTheProgramName = 1;
+  QApplication app(justTheProgramName, argv);
   return dorvalin::runGame(app);
 }

@@ -176,6 +176,20 @@ TEST_F(Turns, AfterDeathEveryAnswerButtonStillWorks) {
   EXPECT_EQ(life(), QStringLiteral("60"));
 }
 
+// Played from the keyboard alone: Tab to a button, then Space, Return or Enter.
+TEST_F(Turns, EveryKeyThatPressesAFocusedButtonRunsItsTurn) {
+  load(answerStory());
+  showActive();
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    click("Прямо");
+    auto* left = control<QPushButton>("levo");
+    left->setFocus();
+    QTest::keyClick(left, key);
+    EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
+  }
+}
+
 TEST_F(Turns, PicGrowsAndShrinksToEachMoodPicture) {
   load(answerStory());
   click("levo");
