@@ -194,21 +194,17 @@ void Form1::levo_Click() { runTurn(ChoiceButton::Left); }
 void Form1::pravo_Click() { runTurn(ChoiceButton::Right); }
 void Form1::Прямо_Click() { runTurn(ChoiceButton::Straight); }
 void Form1::end_Click() {
-  if (gate_.holding()) {
-    gate_.defer([this] { end_Click(); });
-    return;
-  }
-  endProgram();
+  if (!deferredPastTheTurn([this] { end_Click(); })) endProgram();
+}
+
+bool Form1::deferredPastTheTurn(std::function<void()> press) {
+  if (!gate_.holding()) return false;
+  gate_.defer(std::move(press));
+  return true;
 }
 
 void Form1::runTurn(ChoiceButton button) {
-  if (exitStatus_) return;
-  // A press that reaches a handler inside a turn without being input (a screen reader's
-  // action, a click from code) waits its turn like a held click.
-  if (gate_.holding()) {
-    gate_.defer([this, button] { runTurn(button); });
-    return;
-  }
+  if (exitStatus_ || deferredPastTheTurn([this, button] { runTurn(button); })) return;
   gate_.hold();
   guarded([&] { game_.pressButton(button); });
   gate_.release();

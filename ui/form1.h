@@ -62,6 +62,9 @@ class Form1 : public QWidget, public Screen {
  private:
   void buildControls();
   void runTurn(ChoiceButton button);
+  // A press that reaches a handler inside a turn without being input (a screen reader's
+  // action, a click from code) waits for the turn's end like a held click; true if so.
+  bool deferredPastTheTurn(std::function<void()> press);
   // Runs one step of the game; a fatal error ends the program.
   void guarded(const std::function<void()>& step);
   void finish(int status);
