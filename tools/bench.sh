@@ -24,9 +24,11 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 "$build/bench/engine_bench" --benchmark_out="$results/engine.json" --benchmark_out_format=json
-# SDL's disk driver warns on every device it opens; nothing else is dropped.
+# SDL's disk driver warns on every device it opens, and Qt on every start of a probe
+# when run as root with no runtime folder; nothing else is dropped.
 "$build/bench/ui_bench" --benchmark_out="$results/ui.json" --benchmark_out_format=json \
-  2> >(grep -v -e "SDL disk i/o audio driver" -e "Writing to file" >&2)
+  2> >(grep -v -e "SDL disk i/o audio driver" -e "Writing to file" \
+               -e "XDG_RUNTIME_DIR not set" >&2)
 
 python3 - "$results/engine.json" "$results/ui.json" <<'SUMMARY'
 import json
