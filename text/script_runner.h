@@ -4,14 +4,12 @@
 #include <iosfwd>
 #include <string_view>
 
+#include "core/exit_status.h"
 #include "core/rules.h"
 
 namespace dorvalin {
 
-inline constexpr int kExitBadScript = 2;
-inline constexpr int kExitFatal = 3;
-
-// Returns the process status: 0, kExitBadScript or kExitFatal.
+// Returns the process status: kExitOk, kExitBadScript or kExitFatal.
 int runScript(const Story& story, std::string_view scriptText, std::ostream& out,
               std::ostream& err);
 

@@ -226,7 +226,7 @@ void Form1::guarded(const std::function<void()>& step) {
   // The player must be able to close the report, so the gate lets input through.
   gate_.release();
   fatalReport_(this, message);
-  finish(kFatalExitStatus);
+  finish(kExitFatal);
 }
 
 void Form1::finish(int status) {
@@ -284,6 +284,6 @@ void Form1::playCue(std::string_view path) {
   if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
 }
 
-void Form1::endProgram() { finish(0); }
+void Form1::endProgram() { finish(kExitOk); }
 
 }  // namespace dorvalin

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/exit_status.h"
 #include "core/game.h"
 #include "ui/cue_player.h"
 #include "ui/input_gate.h"
@@ -20,9 +21,6 @@ class QPushButton;
 class QTextEdit;
 
 namespace dorvalin {
-
-// The exit status after a fatal error: a missing mood picture or a 16-bit overflow.
-inline constexpr int kFatalExitStatus = 3;
 
 class Form1 : public QWidget, public Screen {
  public:
@@ -53,7 +51,7 @@ class Form1 : public QWidget, public Screen {
   void playCue(std::string_view path) override;
   void endProgram() override;
 
-  // Set once the program is over: 0 after the exit, kFatalExitStatus after a fatal error.
+  // Set once the program is over: kExitOk after the exit, kExitFatal after a fatal error.
   std::optional<int> exitStatus() const { return exitStatus_; }
   const GameState& state() const { return game_.state(); }
   // True while a press is being handled (its cues included).

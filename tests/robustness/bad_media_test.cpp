@@ -139,7 +139,7 @@ class BadMedia : public WindowTest {
     EXPECT_TRUE(message.contains(QString::fromUtf8(gamePath))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromStdString(media.path().string())))
         << message.toStdString();
-    EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+    EXPECT_EQ(form->exitStatus(), kExitFatal);
     // The player reads it in Russian: only the paths in it may hold Latin letters.
     QString words = message;
     words.remove(QString::fromUtf8(gamePath));

@@ -393,7 +393,7 @@ TEST_F(Fatal, MissingFirstMoodPictureAtLoadNamesTheFileAndTheFolders) {
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("bmp\\1.bmp"))) << fatalMessages[0].toStdString();
   EXPECT_TRUE(fatalMessages[0].contains(QString::fromStdString(media.path().string())));
-  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+  EXPECT_EQ(form->exitStatus(), kExitFatal);
 }
 
 TEST_F(Fatal, MissingMoodPictureDuringATurnEndsTheProgramWithAnError) {
@@ -401,7 +401,7 @@ TEST_F(Fatal, MissingMoodPictureDuringATurnEndsTheProgramWithAnError) {
   load(answerStory());
   showActive();
   const int status = runEventLoop([&] { click("levo"); });
-  EXPECT_EQ(status, kFatalExitStatus);
+  EXPECT_EQ(status, kExitFatal);
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("bmp\\2.bmp")));
   EXPECT_FALSE(form->isVisible());
@@ -415,7 +415,7 @@ TEST_F(Fatal, UnreadableMoodPictureNamesTheFile) {
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(
       QString::fromStdString((media.path() / "Bmp" / "1.bmp").string())));
-  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+  EXPECT_EQ(form->exitStatus(), kExitFatal);
 }
 
 TEST_F(Fatal, SixteenBitOverflowEndsTheProgramTheSameWay) {
@@ -424,7 +424,7 @@ TEST_F(Fatal, SixteenBitOverflowEndsTheProgramTheSameWay) {
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("(получилось 32917)")))
       << fatalMessages[0].toStdString();
-  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+  EXPECT_EQ(form->exitStatus(), kExitFatal);
 }
 
 TEST_F(Fatal, TheGameReportsInAMessageBox) {
@@ -441,7 +441,7 @@ TEST_F(Fatal, TheGameReportsInAMessageBox) {
   closer.start(10);
   form->Form_Load();
   EXPECT_TRUE(shown.contains(QStringLiteral("bmp\\1.bmp"))) << shown.toStdString();
-  EXPECT_EQ(form->exitStatus(), kFatalExitStatus);
+  EXPECT_EQ(form->exitStatus(), kExitFatal);
 }
 
 }  // namespace
