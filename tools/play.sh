@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game.
+# Sets up, builds and starts the game: only what the window needs, no tests or benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/setup-debian.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+tools/setup-debian.sh --play
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DDORVALIN_BENCHMARKS=OFF >/dev/null
+cmake --build build -j"$(nproc)" --target dorvalin
 exec build/ui/dorvalin

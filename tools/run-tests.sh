@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup-debian.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Tests and benchmarks named on: tools/play.sh may have left them off in this folder.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDORVALIN_BENCHMARKS=ON
 cmake --build build -j"$(nproc)"
 # Sound tests that check what was played name their own SDL_DISKAUDIOFILE; the rest
 # play into /dev/null rather than leave sdlaudio.raw files behind.

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game and its tests need; does nothing when all are there.
+# Installs the Debian 12 packages the game needs; does nothing when all are there.
+#   tools/setup-debian.sh --play [PACKAGE...]   what building and running the game needs
+#   tools/setup-debian.sh [PACKAGE...]          that, and what every test and tool needs
 # Scripts that need more (screenshots, fuzzing) name their extra packages as arguments.
 set -euo pipefail
 
-packages=(
+# Building the window and running it; a player's machine gets these and nothing else.
+play_packages=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev        # the window
   qt6-translations-l10n         # Qt's own words in the window (menus) in Russian
   fonts-dejavu-core             # the narration font the story is laid out in
   libsdl2-dev                   # the sound cues
+)
+
+# The tests, benchmarks, screenshots and media generators, on top of the play list.
+test_packages=(
   libgtest-dev libgmock-dev     # unit tests
   libbenchmark-dev              # benchmarks
   xvfb xauth                    # screenshots of the real window
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
-  "$@"
 )
+
+if [ "${1:-}" = --play ]; then
+  shift
+  packages=("${play_packages[@]}" "$@")
+else
+  packages=("${play_packages[@]}" "${test_packages[@]}" "$@")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
