@@ -3,6 +3,7 @@
 // of them a tie loses.
 #include "story/left_passages.h"
 #include "story/media_names.h"
+#include "story/scenes.h"
 #include "story/shared_encounters.h"
 #include "story/story.h"
 
@@ -12,35 +13,41 @@ RuleList leftRules() {
   namespace text = passage::left;
   return {{
       SceneRule{"Left 1: stun gun at the police station",
-                [](const Turn& t) { return t.s.scene == 61 && t.s.hasShocker == 1; },
+                [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.hasShocker == 1; },
                 [](Turn& t) {
                   t.narrate(text::policeStunned);
-                  t.s.scene = 89;
+                  t.s.scene = kScenePastPolice;
                   t.playCue(cue::nuclear, 3);
                   t.playCue(cue::phaser);
                 }},
       DrawPoint{"police damage", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
       SceneRule{"Left 2: fighting off the police",
-                [](const Turn& t) { return t.s.scene == 61 && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.health > t.drawn; },
                 encounter::policeBeaten<text::policeBeaten>},
       SceneRule{"Left 3: shot by the police",
-                [](const Turn& t) { return t.s.scene == 61 && t.s.health <= t.drawn; },
+                [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.health <= t.drawn; },
                 encounter::policeShoot<text::policeShot>},
       SceneRule{"Left 4: run over on the motorway",
-                [](const Turn& t) { return t.s.scene == 54; },
+                [](const Turn& t) { return t.s.scene == kSceneRobbed; },
                 encounter::highway<text::motorway>},
       DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
       SceneRule{"Left 5: the rockers give a pass",
-                [](const Turn& t) { return t.s.scene == 22 && t.s.rockersFriend == 1; },
+                [](const Turn& t) {
+                  return t.s.scene == kSceneAfterArmWrestling && t.s.rockersFriend == 1;
+                },
                 encounter::rockersPass<text::rockersPass>},
       SceneRule{"Left 6: beating the rocker",
-                [](const Turn& t) { return t.s.scene == 22 && t.s.health > t.drawn; },
+                [](const Turn& t) {
+                  return t.s.scene == kSceneAfterArmWrestling && t.s.health > t.drawn;
+                },
                 encounter::rockerBeaten<text::rockerBeaten>},
       SceneRule{"Left 7: run down by the rocker",
-                [](const Turn& t) { return t.s.scene == 22 && t.s.health <= t.drawn; },
+                [](const Turn& t) {
+                  return t.s.scene == kSceneAfterArmWrestling && t.s.health <= t.drawn;
+                },
                 encounter::rockerWins<text::rockerWins>},
       SceneRule{"Left 8: knife in the back, fatal",
-                [](const Turn& t) { return t.s.scene == 20 && t.s.health <= 50; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health <= 50; },
                 [](Turn& t) {
                   t.narrate(text::knifeFatal);
                   t.s.health = 0;
@@ -48,62 +55,62 @@ RuleList leftRules() {
                   t.showMoodPicture(picture::dead);
                 }},
       SceneRule{"Left 9: knife in the back, survived",
-                [](const Turn& t) { return t.s.scene == 20 && t.s.health > 50; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health > 50; },
                 [](Turn& t) {
                   t.s.health = t.s.health - 50;
                   t.narrate(text::knifeKept);
                   t.s.weaponCount = t.s.weaponCount + 1;
-                  t.s.scene = 23;
+                  t.s.scene = kSceneKnifeKept;
                   t.playCue(cue::saw);
                 }},
       SceneRule{"Left 10: the arm-wrestler",
-                [](const Turn& t) { return t.s.scene == 12; },
+                [](const Turn& t) { return t.s.scene == kSceneUnderBalcony; },
                 [](Turn& t) {
                   t.narrate(text::armWrestler);
-                  t.s.scene = 21;
+                  t.s.scene = kSceneArmWrestling;
                 }},
       SceneRule{"Left 11: the stranger's offer",
-                [](const Turn& t) { return t.s.scene == 50; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterKarate; },
                 [](Turn& t) {
                   t.narrate(text::strangersOffer);
-                  t.s.scene = 60;
+                  t.s.scene = kSceneStrangersOffer;
                 }},
       DrawPoint{"thug damage", [](Turn& t) { return t.fightDamage(10, 20, 2, 10); }},
       // The losing case stands first here; the life box shows 0 before the blows land.
       SceneRule{"Left 12: beaten by the thug from the manhole",
-                [](const Turn& t) { return t.s.scene == 13 && t.s.health <= t.drawn; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health <= t.drawn; },
                 encounter::thugWins<text::thugWins>},
       SceneRule{"Left 13: beating the thug from the manhole",
-                [](const Turn& t) { return t.s.scene == 13 && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health > t.drawn; },
                 encounter::thugBeaten<text::thugBeaten>},
       SceneRule{"Left 14: the hotel",
-                [](const Turn& t) { return t.s.scene == 11; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterStreetFight; },
                 [](Turn& t) {
                   t.narrate(text::hotel);
-                  t.s.scene = 14;
+                  t.s.scene = kSceneHotel;
                 }},
       SceneRule{"Left 15: the street fight",
-                [](const Turn& t) { return t.s.scene == 5; },
+                [](const Turn& t) { return t.s.scene == kSceneAfterGang; },
                 [](Turn& t) {
                   t.narrate(text::streetFight);
-                  t.s.scene = 3;
+                  t.s.scene = kSceneStreetFight;
                 }},
       // Ends the turn at once: the stat boxes keep the numbers from before the press.
       SceneRule{"Left 16: target practice in the rockers' den",
-                [](const Turn& t) { return t.s.scene == 2; },
+                [](const Turn& t) { return t.s.scene == kSceneCrowdAhead; },
                 [](Turn& t) {
                   t.narrate(text::rockersDen);
                   t.s.health = 0;
-                  t.s.scene = 100;
+                  t.s.scene = kSceneDeadInRockersDen;
                   t.playCue(cue::gunLower, 3);
                   t.showMoodPicture(picture::dead);
                   t.endTurnNow();
                 }},
       SceneRule{"Left 17: the first move of the game",
-                [](const Turn& t) { return t.s.scene == 0; },
+                [](const Turn& t) { return t.s.scene == kSceneStart; },
                 [](Turn& t) {
                   t.narrate(text::firstMove);
-                  t.s.scene = 1;
+                  t.s.scene = kSceneStranger;
                 }},
   }, {}};
 }

@@ -2,6 +2,7 @@
 // and end the turn on the spot; a last rule after the end-of-turn update tells the dead.
 #include "story/media_names.h"
 #include "story/no_passages.h"
+#include "story/scenes.h"
 #include "story/story.h"
 
 namespace dorvalin {
@@ -11,80 +12,80 @@ RuleList noRules() {
   return {{
       // Ends the turn at once: the stat boxes keep the numbers from before the press.
       SceneRule{"No 1: dive bar passed, beaten to death",
-                [](const Turn& t) { return t.s.scene == 117; },
+                [](const Turn& t) { return t.s.scene == kSceneDiveBar; },
                 [](Turn& t) {
                   t.narrate(text::diveBarBeaten);
                   t.showMoodPicture(picture::dead);
                   t.s.health = 0;
                   t.playCue(cue::blow, 4);
-                  t.s.scene = 99;
+                  t.s.scene = kSceneDead;
                   t.endTurnNow();
                 }},
       SceneRule{"No 2: stranger's offer declined",
-                [](const Turn& t) { return t.s.scene == 60; },
+                [](const Turn& t) { return t.s.scene == kSceneStrangersOffer; },
                 [](Turn& t) {
                   t.narrate(text::offerDeclined);
-                  t.s.scene = 61;
+                  t.s.scene = kSceneHomeAhead;
                   t.playCue(cue::laugh);
                 }},
       // Five points of health, not five per cent, whatever the passage says.
       SceneRule{"No 3: hotel passed by",
-                [](const Turn& t) { return t.s.scene == 14; },
+                [](const Turn& t) { return t.s.scene == kSceneHotel; },
                 [](Turn& t) {
                   t.narrate(text::hotelPassed);
-                  t.s.scene = 15;
+                  t.s.scene = kScenePastHotel;
                   t.s.health = t.s.health - 5;
                 }},
       SceneRule{"No 4: arm-wrestling declined",
-                [](const Turn& t) { return t.s.scene == 21; },
+                [](const Turn& t) { return t.s.scene == kSceneArmWrestling; },
                 [](Turn& t) {
                   t.narrate(text::armWrestlingDeclined);
-                  t.s.scene = 22;
+                  t.s.scene = kSceneAfterArmWrestling;
                 }},
       SceneRule{"No 5: rockers refused, killed",
-                [](const Turn& t) { return t.s.scene == 8; },
+                [](const Turn& t) { return t.s.scene == kSceneRockersAsk; },
                 [](Turn& t) {
                   t.s.health = 0;
                   t.narrate(text::rockersRefused);
                   t.showMoodPicture(picture::dead);
-                  t.s.scene = 99;
+                  t.s.scene = kSceneDead;
                   t.endTurnNow();
                 }},
       SceneRule{"No 6: underground fight declined",
-                [](const Turn& t) { return t.s.scene == 7; },
+                [](const Turn& t) { return t.s.scene == kSceneUndergroundFight; },
                 [](Turn& t) {
-                  t.s.scene = 9;
+                  t.s.scene = kScenePastWasteGround;
                   t.narrate(text::undergroundFightDeclined);
                 }},
-      // Scene 8 is tested above, so the rockers' question waits for the next press.
+      // kSceneRockersAsk is tested above, so the rockers' question waits for the next press.
       SceneRule{"No 7: triads refused, the rockers' question",
-                [](const Turn& t) { return t.s.scene == 3; },
+                [](const Turn& t) { return t.s.scene == kSceneStreetFight; },
                 [](Turn& t) {
                   t.narrate(text::rockersQuestion);
-                  t.s.scene = 8;
+                  t.s.scene = kSceneRockersAsk;
                 }},
       SceneRule{"No 8: cafe passed by",
-                [](const Turn& t) { return t.s.scene == 6; },
+                [](const Turn& t) { return t.s.scene == kSceneCafe; },
                 [](Turn& t) {
-                  t.s.scene = 13;
+                  t.s.scene = kSceneAfterCafe;
                   t.narrate(text::cafePassed);
                 }},
       // Whatever the player had, the socks hold 0 to 29 dollars.
       SceneRule{"No 9: talk declined, robbed",
-                [](const Turn& t) { return t.s.scene == 4; },
+                [](const Turn& t) { return t.s.scene == kSceneTalkOrNot; },
                 [](Turn& t) {
                   t.narrate(text::robbed);
                   t.s.cash = t.intRnd(30);
                   t.s.health = t.s.health - 25;
-                  t.s.scene = 2;
+                  t.s.scene = kSceneCrowdAhead;
                   t.playCue(cue::blow);
                 }},
-      // Scene 4 is tested above, so the talk question waits for the next press.
+      // kSceneTalkOrNot is tested above, so the talk question waits for the next press.
       SceneRule{"No 10: stranger not hit, the question of talking",
-                [](const Turn& t) { return t.s.scene == 1; },
+                [](const Turn& t) { return t.s.scene == kSceneStranger; },
                 [](Turn& t) {
                   t.narrate(text::talkQuestion);
-                  t.s.scene = 4;
+                  t.s.scene = kSceneTalkOrNot;
                 }},
   },
   {
@@ -92,7 +93,7 @@ RuleList noRules() {
                 [](const Turn& t) { return t.s.health <= 0; },
                 [](Turn& t) {
                   t.narrate(text::lost);
-                  t.s.scene = 99;
+                  t.s.scene = kSceneDead;
                 }},
   }};
 }

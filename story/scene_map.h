@@ -1,7 +1,8 @@
 #pragma once
-// The index of the night: every scene number the story uses, what the player faces there,
-// and where a press of each answer button can leave the game. It adds no behaviour; the
-// rule lists decide, and tests/story/scene_map_test.cpp holds this map against them.
+// The index of the night: every scene the story uses (named, with what the player faces
+// there, in story/scenes.h) and where a press of each answer button can leave the game. It
+// adds no behaviour; the rule lists decide, and tests/story/scene_map_test.cpp holds this
+// map against them.
 
 #include <array>
 #include <string_view>
@@ -15,7 +16,7 @@ struct ButtonExit {
   // What happens on the press; empty when the button has no rule at this scene and a
   // press only runs the end-of-turn update.
   std::string_view what;
-  // Every scene a press can end at, after the end-of-turn update (99 when it kills).
+  // Every scene a press can end at, after the end-of-turn update (kSceneDead when it kills).
   // Empty when the button has no rule here: the press ends where it started.
   std::vector<int> endScenes;
 };
@@ -23,7 +24,6 @@ struct ButtonExit {
 // A scene where at least one answer button has a rule.
 struct LiveScene {
   int scene;
-  std::string_view situation;
   std::array<ButtonExit, kChoiceButtonCount> exits;  // in ChoiceButton order
 
   const ButtonExit& exit(ChoiceButton b) const { return exits[static_cast<std::size_t>(b)]; }
@@ -34,7 +34,6 @@ struct LiveScene {
 // A scene no rule tests: death, the way home, or a value that lives only within a press.
 struct EndScene {
   int scene;
-  std::string_view meaning;
   std::string_view lasts;
 };
 

@@ -8,11 +8,13 @@
 
 #include "core/turn.h"
 #include "story/media_names.h"
+#include "story/scenes.h"
 #include "story/straight_passages.h"
 
 namespace dorvalin::encounter {
 
-// Run over in front of the house. 113 lasts only until the end-of-turn update sees health 0.
+// Run over in front of the house. kSceneRunOver lasts only until the end-of-turn update
+// sees health 0.
 template <const std::string_view& Passage = passage::straight::highway>
 void highway(Turn& t) {
   t.narrate(Passage);
@@ -20,7 +22,7 @@ void highway(Turn& t) {
   t.s.health = 0;
   t.playCue(cue::blow);
   t.playCue(cue::brokenWindow);
-  t.s.scene = 113;
+  t.s.scene = kSceneRunOver;
 }
 
 // The breeze block at 20 health or less: robbed and killed within sight of home.
@@ -29,7 +31,7 @@ void breezeBlockKills(Turn& t) {
   t.narrate(Passage);
   t.s.cash = 0;
   t.s.health = 0;
-  t.s.scene = 54;
+  t.s.scene = kSceneRobbed;
   t.playCue(cue::blowLower);
   t.playCue(cue::laugh);
 }
@@ -37,7 +39,7 @@ void breezeBlockKills(Turn& t) {
 inline void karateFighterBeaten(Turn& t) {
   t.narrate(passage::straight::karateBeaten);
   t.s.health = t.s.health - t.drawn;
-  t.s.scene = 50;
+  t.s.scene = kSceneAfterKarate;
   t.playCue(cue::blow, 3);
 }
 
@@ -45,7 +47,7 @@ inline void karateFighterBeaten(Turn& t) {
 template <const std::string_view& Passage>
 void policeBeaten(Turn& t) {
   t.narrate(Passage);
-  t.s.scene = 89;
+  t.s.scene = kScenePastPolice;
   t.playCue(cue::nuclear, 3);
   t.playCue(cue::blow);
   t.playCue(cue::gun);
@@ -54,12 +56,12 @@ void policeBeaten(Turn& t) {
   t.s.health = t.s.health - t.drawn;
 }
 
-// Shot while resisting. 800 lasts only until the end-of-turn update.
+// Shot while resisting. kSceneKilledNearHome lasts only until the end-of-turn update.
 template <const std::string_view& Passage>
 void policeShoot(Turn& t) {
   t.narrate(Passage);
   t.s.health = 0;
-  t.s.scene = 800;
+  t.s.scene = kSceneKilledNearHome;
   t.playCue(cue::nuclear, 3);
   t.playCue(cue::gun);
   t.playCue(cue::choke);
@@ -71,14 +73,14 @@ void thugWins(Turn& t) {
   t.narrate(Passage);
   t.s.health = 0;
   t.showLife(t.s.health);
-  t.s.scene = 20;
+  t.s.scene = kSceneAfterThug;
   t.playCue(cue::blow, 3);
 }
 
 template <const std::string_view& Passage>
 void thugBeaten(Turn& t) {
   t.narrate(Passage);
-  t.s.scene = 20;
+  t.s.scene = kSceneAfterThug;
   t.s.health = t.s.health - t.drawn;
   t.playCue(cue::blow, 3);
 }
@@ -87,7 +89,7 @@ void thugBeaten(Turn& t) {
 template <const std::string_view& Passage>
 void rockersPass(Turn& t) {
   t.narrate(Passage);
-  t.s.scene = 53;
+  t.s.scene = kSceneRockersPass;
   t.playCue(cue::bye);
 }
 
@@ -95,12 +97,12 @@ template <const std::string_view& Passage>
 void rockerBeaten(Turn& t) {
   t.narrate(Passage);
   t.s.health = t.s.health - t.drawn;
-  t.s.scene = 51;
+  t.s.scene = kSceneRockerBeaten;
   t.playCue(cue::drive2);
   t.playCue(cue::blow, 3);
 }
 
-// Health goes before the words; the scene stays, and the end-of-turn update makes it 99.
+// Health goes before the words. The scene stays; the end-of-turn update makes it kSceneDead.
 template <const std::string_view& Passage>
 void rockerWins(Turn& t) {
   t.s.health = 0;

@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "story/scene_map.h"
+#include "story/scenes.h"
 #include "story/story.h"
 
 namespace dorvalin {
@@ -197,7 +198,7 @@ TEST(SceneMapTest, DeathAndHomeAreInertToEveryButton) {
 
 TEST(SceneMapTest, TheRockersDenLastsUntilTheNextPress) {
   for (ChoiceButton b : kButtons) {
-    for (const PressResult& r : outcomes(GameState{0, 150, 0, 100, 0, 0}, b)) {
+    for (const PressResult& r : outcomes(GameState{0, 150, 0, kSceneDeadInRockersDen, 0, 0}, b)) {
       EXPECT_EQ(r.after.scene, kSceneDead) << nameOf(b);
     }
   }
@@ -223,12 +224,16 @@ std::set<int> reachableFrom(int from) {
 TEST(SceneMapTest, EveryLiveSceneAndEveryEndingIsReachableFromTheStart) {
   const std::set<int> reached = reachableFrom(kSceneStart);
   for (const LiveScene& s : liveScenes()) EXPECT_TRUE(reached.contains(s.scene)) << s.scene;
-  for (int ending : {kSceneDead, 100, kSceneHome}) EXPECT_TRUE(reached.contains(ending)) << ending;
+  for (int ending : {kSceneDead, kSceneDeadInRockersDen, kSceneHome}) {
+    EXPECT_TRUE(reached.contains(ending)) << ending;
+  }
 }
 
 TEST(SceneMapTest, NoRouteReachesAManholeThugSceneAfterTheStrangersOffer) {
-  const std::set<int> reached = reachableFrom(60);
-  for (int thugScene : {9, 11, 13}) EXPECT_FALSE(reached.contains(thugScene)) << thugScene;
+  const std::set<int> reached = reachableFrom(kSceneStrangersOffer);
+  for (int thugScene : {kScenePastWasteGround, kSceneAfterStreetFight, kSceneAfterCafe}) {
+    EXPECT_FALSE(reached.contains(thugScene)) << thugScene;
+  }
   EXPECT_TRUE(reached.contains(kSceneHome));
 }
 
