@@ -1,6 +1,6 @@
-// The Yes, No and Left lists over a grid of states: what must hold for every press, not
-// just the scripted ones. One rule of a list at most, a fixed number of fractions, the
-// fields a list never touches left alone, and inert scenes inert.
+// All five lists over a grid of states: what must hold for every press, not just the
+// scripted ones. One rule of a list at most, a fixed number of fractions, the fields a
+// list never touches left alone, and inert scenes inert.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,21 @@ const ListFacts kLists[] = {
      [](const GameState& b, const GameState& a) {
        return a.cash == b.cash && a.rockersFriend == b.rockersFriend &&
               a.hasShocker == b.hasShocker;
+     }},
+    {ChoiceButton::Right, "Right", {61, 51, 23, 22, 20, 15, 12, 9, 11, 2, 0},
+     // The karate damage on every press; the thug's blow and the gang draw on the spot.
+     [](int scene) { return scene == 9 || scene == 0 ? 2 : 1; },
+     [](const GameState& b, const GameState& a) {
+       return a.weaponCount == b.weaponCount && a.rockersFriend == b.rockersFriend &&
+              a.hasShocker == b.hasShocker;
+     }},
+    {ChoiceButton::Straight, "Straight",
+     {90, 220, 54, 89, 51, 53, 61, 22, 50, 23, 12, 15, 20, 11, 9, 13, 2, 5},
+     [](int) { return 6; },
+     [](const GameState& b, const GameState& a) {
+       // The knife is the one thing picked up on the way.
+       return (a.weaponCount == b.weaponCount || a.weaponCount == b.weaponCount + 1) &&
+              a.rockersFriend == b.rockersFriend && a.hasShocker == b.hasShocker;
      }},
 };
 
@@ -103,9 +118,9 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
 
 void PrintTo(const ListFacts& list, std::ostream* out) { *out << list.name; }
 
-class FirstListsGridTest : public ::testing::TestWithParam<ListFacts> {};
+class ListGridTest : public ::testing::TestWithParam<ListFacts> {};
 
-TEST_P(FirstListsGridTest, EveryPressKeepsTheListsPromises) {
+TEST_P(ListGridTest, EveryPressKeepsTheListsPromises) {
   const ListFacts& list = GetParam();
   for (int scene : kScenes) {
     for (int health : kHealth) {
@@ -126,7 +141,7 @@ TEST_P(FirstListsGridTest, EveryPressKeepsTheListsPromises) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, FirstListsGridTest, ::testing::ValuesIn(kLists),
+INSTANTIATE_TEST_SUITE_P(Lists, ListGridTest, ::testing::ValuesIn(kLists),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
