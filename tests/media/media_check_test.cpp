@@ -24,6 +24,12 @@ namespace {
 
 const fs::path kRoot = DORVALIN_SOURCE_DIR;
 
+// A laptop's or a phone's speaker gives out below a few hundred hertz; a cue with most of
+// its energy down there is barely heard on one. So at least half of every cue's energy
+// lies above 300 Hz.
+constexpr double kSmallSpeakerEdgeHz = 300;
+constexpr double kMinShareAboveEdge = 0.5;
+
 std::vector<std::uint8_t> slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -105,6 +111,18 @@ TEST(MediaSet, SoundCuesAreShortMono16BitPcmWithLevelledPeaks) {
     // Similar loudness: no cue much quieter or louder than the rest.
     EXPECT_GE(info->rmsDbfs, -20.0);
     EXPECT_LE(info->rmsDbfs, -8.0);
+  }
+}
+
+TEST(MediaSet, SoundCuesAreHeardOnASmallSpeaker) {
+  for (const auto& file : shippedFiles()) {
+    if (!file.starts_with("wav\\")) continue;
+    std::string error;
+    const auto info = readWav(slurp(onDisk(file)), error);
+    ASSERT_TRUE(info) << file << ": " << error;
+    const double share = energyShareAbove(info->samples, info->sampleRate, kSmallSpeakerEdgeHz);
+    EXPECT_GE(share, kMinShareAboveEdge)
+        << file << ": only " << 100 * share << "% of its energy lies above " << kSmallSpeakerEdgeHz << " Hz";
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
+#include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace dorvalin::media_check {
 namespace {
@@ -35,8 +38,10 @@ void measure16(Bytes data, WavInfo& info) {
   if (count == 0) return;
   int peak = 0;
   double sumSquares = 0;
+  info.samples.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const int v = std::int16_t(le16(data, 2 * i));
+    info.samples.push_back(std::int16_t(v));
     peak = std::max(peak, std::abs(v));
     sumSquares += double(v) * v;
     if (v == 32767 || v == -32768) info.clipped = true;
@@ -45,7 +50,47 @@ void measure16(Bytes data, WavInfo& info) {
   info.rmsDbfs = dbfs(std::sqrt(sumSquares / double(count)));
 }
 
+// In-place radix-2 transform; the size is a power of two.
+void fft(std::vector<std::complex<double>>& x) {
+  const std::size_t n = x.size();
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (std::size_t len = 2; len <= n; len <<= 1) {
+    const auto step = std::polar(1.0, -2 * std::numbers::pi / double(len));
+    for (std::size_t start = 0; start < n; start += len) {
+      std::complex<double> w = 1;
+      for (std::size_t k = 0; k < len / 2; ++k, w *= step) {
+        const auto even = x[start + k];
+        const auto odd = w * x[start + k + len / 2];
+        x[start + k] = even + odd;
+        x[start + k + len / 2] = even - odd;
+      }
+    }
+  }
+}
+
 }  // namespace
+
+double energyShareAbove(std::span<const std::int16_t> samples, int sampleRate, double hz) {
+  std::size_t n = 1;
+  while (n < samples.size()) n <<= 1;
+  std::vector<std::complex<double>> spectrum(n);
+  std::copy(samples.begin(), samples.end(), spectrum.begin());
+  fft(spectrum);
+  // A real signal's spectrum is mirrored: bin k and bin n - k hold one frequency.
+  double above = 0, total = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double frequency = double(std::min(k, n - k)) * sampleRate / double(n);
+    const double power = std::norm(spectrum[k]);
+    total += power;
+    if (frequency > hz) above += power;
+  }
+  return total > 0 ? above / total : 0;
+}
 
 std::optional<WavInfo> readWav(Bytes b, std::string& error) {
   if (b.size() < 12 || !tagAt(b, 0, "RIFF") || !tagAt(b, 8, "WAVE"))

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace dorvalin::media_check {
 
@@ -22,6 +23,7 @@ struct WavInfo {
   double peakDbfs = -200;
   double rmsDbfs = -200;
   bool clipped = false;  // some sample sits at the very top or bottom of the range
+  std::vector<std::int16_t> samples;  // 16-bit PCM only, channels interleaved as on disk
 };
 
 struct BmpInfo {
@@ -40,5 +42,10 @@ struct PngInfo {
 std::optional<WavInfo> readWav(Bytes bytes, std::string& error);
 std::optional<BmpInfo> readBmp(Bytes bytes, std::string& error);
 std::optional<PngInfo> readPng(Bytes bytes, std::string& error);
+
+// The share, 0 to 1, of a mono signal's energy that lies above `hz`: the whole signal,
+// zero-padded to a power of two, through one Fourier transform, and the power of the bins
+// above `hz` over the power of all bins. 0 for silence.
+double energyShareAbove(std::span<const std::int16_t> samples, int sampleRate, double hz);
 
 }  // namespace dorvalin::media_check

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,39 @@ TEST(WavReader, RejectsDamagedFiles) {
     EXPECT_FALSE(readWav(c.bytes, error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
   }
+}
+
+// One second of tones at 22050 Hz, one amplitude each, summed.
+std::vector<std::int16_t> tones(std::initializer_list<double> frequencies, int count = 22050) {
+  std::vector<std::int16_t> out;
+  for (int i = 0; i < count; ++i) {
+    double v = 0;
+    for (double f : frequencies) v += 8000 * std::sin(2 * std::numbers::pi * f * i / 22050);
+    out.push_back(std::int16_t(std::lround(v)));
+  }
+  return out;
+}
+
+TEST(EnergyShare, SplitsTheSpectrumAtTheGivenFrequency) {
+  // 22050 samples is no power of two, so the padding is exercised too.
+  struct Case {
+    const char* what;
+    std::vector<std::int16_t> samples;
+    double share;
+  };
+  const std::vector<Case> cases = {
+      {"all below", tones({100}), 0.0},
+      {"all above", tones({1000}), 1.0},
+      {"half and half", tones({100, 1000}), 0.5},
+      {"both sides near the edge", tones({250, 350, 360}), 2.0 / 3},
+      {"silence", std::vector<std::int16_t>(4410, 0), 0.0},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(energyShareAbove(c.samples, 22050, 300), c.share, 0.01) << c.what;
+}
+
+TEST(EnergyShare, ReadsTheSampleRate) {
+  // The same samples are a 1000 Hz tone at 22050 Hz and a 200 Hz one at 4410 Hz.
+  EXPECT_NEAR(energyShareAbove(tones({1000}), 4410, 300), 0.0, 0.01);
 }
 
 TEST(BmpReader, ReadsSizeAndDepthOfBottomUpAndTopDownFiles) {

@@ -5,7 +5,11 @@ Usage: sounds.py OUT_DIR
 
 Every cue is built from the blocks in dsp.py with its own fixed random seed; the three
 spoken ones start from espeak-ng. Cues that the story plays several times in a row (the
-blow five times, the alarm three times) are kept short so a turn does not drag."""
+blow five times, the alarm three times) are kept short so a turn does not drag.
+
+A laptop's or a phone's speaker plays next to nothing below a few hundred hertz, so every
+cue keeps most of its energy above 300 Hz (the media check holds each to at least half):
+weight comes from a little low end, audibility from the mids."""
 
 import math
 import random
@@ -36,18 +40,20 @@ def voiced(seconds, pitch_from, pitch_to, rng, jitter=0.02):
 
 
 def blow(rng):
-    thump = decay(sweep(0.4, 150, 45), 0.08)
-    slap = decay(lowpass(noise(0.4, rng), 1800), 0.015, attack=0.001)
-    body = decay(bandpass(noise(0.4, rng), 220, 1.2), 0.05)
-    return finish(mix_all([thump, scale(slap, 0.7), scale(body, 3.0)]), drive=2.5)
+    """A punch landing: a short thump for weight, but mostly the smack of knuckles on
+    flesh, a few hundred hertz up, and the slap of skin above it."""
+    thump = decay(sweep(0.4, 170, 70, harmonics=[1, 0.7, 0.5, 0.3]), 0.05)
+    smack = decay(bandpass(noise(0.4, rng), 600, 1.2), 0.04)
+    slap = decay(highpass(lowpass(noise(0.4, rng), 3500), 500), 0.012, attack=0.001)
+    return finish(mix_all([scale(thump, 0.5), scale(smack, 4.0), scale(slap, 0.9)]), drive=4.0)
 
 
 def gunshot(rng):
     crack = decay(noise(1.0, rng), 0.01, attack=0.0005)
-    blast = decay(lowpass(noise(1.0, rng), 2200), 0.09, attack=0.001)
-    boom = decay(sweep(1.0, 95, 38), 0.16)
-    tail = decay(lowpass(noise(1.0, rng), 700), 0.3, attack=0.02)
-    shot = mix_all([crack, scale(blast, 1.6), scale(boom, 0.9), scale(tail, 0.5)])
+    blast = decay(highpass(lowpass(noise(1.0, rng), 3000), 250), 0.08, attack=0.001)
+    boom = decay(sweep(1.0, 120, 45), 0.12)
+    tail = decay(bandpass(noise(1.0, rng), 650, 0.8), 0.3, attack=0.02)  # the street rings
+    shot = mix_all([crack, scale(blast, 1.8), scale(boom, 0.45), scale(tail, 0.9)])
     place(shot, shot[: samples(0.5)], 0.14, 0.25)  # the echo off the buildings
     return finish(shot[: samples(1.0)], drive=4.0)
 
@@ -159,21 +165,21 @@ def alarm(rng):
 
 def engine(rng):
     """A car coming on fast: the revs climb, drop at the gear change, climb again, and
-    the sound grows as it nears."""
+    the sound grows as it nears. The firing strokes ring the exhaust's resonances, so the
+    engine is heard in the mids; the bare firing tone underneath is kept low."""
     n = samples(2.2)
     freqs = []
     for i in range(n):
         t = i / RATE
         gear = 0 if t < 1.2 else 1
-        freqs.append(32 + 38 * (t - 1.2 * gear) / 1.2 + 12 * gear)
+        freqs.append(45 + 65 * (t - 1.2 * gear) / 1.2 + 30 * gear)
     cycles = phases(freqs)
-    firing = [sum(a * math.sin(2 * math.pi * k * p) for k, a in ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.35), (6, 0.2)))
-              for p in cycles]
-    knock = [max(0.0, math.sin(2 * math.pi * p)) ** 6 for p in cycles]  # one knock per firing stroke
-    rumble = multiply(lowpass(noise(2.2, rng), 600), knock)
-    tone = mix_all([firing, scale(rumble, 3.0)])
-    tone = lowpass(lowpass(lowpass(tone, 900), 900), 900)
-    return finish(shape(tone, [(0, 0.1), (0.6, 0.3), (1.2, 0.7), (1.3, 0.55), (2.1, 1.0), (2.2, 0.8)]), drive=1.0)
+    firing = [2 * (p - math.floor(p)) - 1 for p in cycles]
+    knock = [max(0.0, math.sin(2 * math.pi * p)) ** 8 for p in cycles]  # one knock per firing stroke
+    rasp = multiply(noise(2.2, rng), knock)
+    exhaust = formants(mix_all([knock, scale(rasp, 0.6)]), [(480, 3, 1.0), (1000, 4, 0.8), (1900, 5, 0.4)])
+    tone = lowpass(mix_all([scale(firing, 0.12), scale(exhaust, 3.0)]), 3000)
+    return finish(shape(tone, [(0, 0.1), (0.6, 0.3), (1.2, 0.7), (1.3, 0.55), (2.1, 1.0), (2.2, 0.8)]), drive=1.5)
 
 
 def choke(rng):
@@ -192,8 +198,8 @@ def choke(rng):
 
 
 def gulp(rng):
-    bubble = decay(sweep(0.12, 220, 700), 0.035, attack=0.004)
-    click = decay(lowpass(noise(0.02, rng), 900), 0.004, attack=0.0005)
+    bubble = decay(sweep(0.12, 330, 950), 0.035, attack=0.004)
+    click = decay(highpass(lowpass(noise(0.02, rng), 2000), 300), 0.004, attack=0.0005)
     return mix_all([bubble, scale(click, 0.5)])
 
 
@@ -202,8 +208,10 @@ def poison(rng):
     place(out, gulp(rng), 0.02)
     place(out, gulp(rng), 0.28, 0.9)
     n = samples(0.8)
-    sick = glide([(380 - 200 * i / n) * (1 + 0.05 * math.sin(2 * math.pi * 6 * i / RATE)) for i in range(n)], "sine")
-    place(out, shape(sick, [(0, 0), (0.1, 0.6), (0.6, 0.5), (0.8, 0)]), 0.55)
+    # A queasy moan sinking and wobbling: voiced, so its overtones carry where its pitch does not.
+    sick = glide([(380 - 200 * i / n) * (1 + 0.05 * math.sin(2 * math.pi * 6 * i / RATE)) for i in range(n)])
+    sick = formants(sick, VOWEL_SCHWA)
+    place(out, shape(sick, [(0, 0), (0.1, 1), (0.6, 0.85), (0.8, 0)]), 0.55, 2.5)
     return finish(out)
 
 
