@@ -1,5 +1,6 @@
 // Runs `PROGRAM --script SCRIPT` and holds its standard output, standard error and exit
-// status against SCRIPT's expectations; on a mismatch, shows the first line that differs.
+// status against SCRIPT's expectations and the EXPECTED transcript (its syntax is in
+// expected_transcript.h); on a mismatch, shows the first line that differs.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "expected_transcript.h"
 
 namespace {
 
@@ -83,13 +86,21 @@ int main(int argc, char** argv) {
     ok = false;
   }
   const std::vector<std::string> have = lines(got.out);
-  const std::vector<std::string> want = lines(readFile(argv[3]));
+  std::vector<dorvalin::transcript::ExpectedLine> want;
+  try {
+    want = dorvalin::transcript::readExpected(argv[3]);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
   for (std::size_t i = 0; i < std::max(have.size(), want.size()); ++i) {
     const std::string h = i < have.size() ? have[i] : "<end of output>";
-    const std::string w = i < want.size() ? want[i] : "<end of transcript>";
-    if (h != w) {
-      std::cerr << "line " << i + 1 << " differs\n  got:      " << h << "\n  expected: " << w
-                << "\n";
+    const std::string w = i < want.size() ? want[i].text : "<end of transcript>";
+    const std::string why = dorvalin::transcript::mismatch(h, w);
+    if (!why.empty()) {
+      std::cerr << "line " << i + 1 << " " << why << "\n  got:      " << h
+                << "\n  expected: " << w
+                << (i < want.size() ? "\n  (" + want[i].origin + ")" : std::string()) << "\n";
       ok = false;
       break;
     }
