@@ -38,6 +38,16 @@ constexpr Decoded decode(std::string_view s, std::size_t at) {
   return {0, 0};
 }
 
+// How many bytes the sequence that starts with this byte takes; 0 for a byte that cannot
+// start one. For a reader that takes bytes one at a time and must know when to stop.
+constexpr std::size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
 // Appends the UTF-8 form of a code point (a scalar value, not a surrogate).
 inline void encode(char32_t cp, std::string& out) {
   if (cp < 0x80) {

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/mood_picture.h"
+
 namespace dorvalin::cue {
 
 inline constexpr std::string_view blow = "wav\\Удар.wav";
@@ -30,16 +32,39 @@ inline constexpr std::string_view laugh = "wav\\laugh.wav";
 inline constexpr std::string_view dog = "wav\\dog.wav";
 inline constexpr std::string_view glass = "wav\\Glass.wav";
 
-inline constexpr std::array all = {blow,   blowLower, bye,     good,     drive2,       choke,
-                                   okHack, saw,       cheer,   poison,   music2,       nuclear,
-                                   phaser, gun,       gunLower, ricochet, brokenWindow, laugh,
-                                   dog,    glass};
+// Every cue with the word a player who cannot hear it is shown instead: what the sound
+// is, in the story's language, never the file's name.
+struct Cue {
+  std::string_view path;
+  std::string_view heard;
+};
+
+inline constexpr std::array all = {
+    Cue{blow, "удар"},          Cue{blowLower, "удар"},
+    Cue{bye, "«Пока!»"},        Cue{good, "звон удачи"},
+    Cue{drive2, "мотор"},       Cue{choke, "кашель"},
+    Cue{okHack, "«Окей!»"},     Cue{saw, "пила"},
+    Cue{cheer, "«О-е-е!»"},     Cue{poison, "отрава"},
+    Cue{music2, "музыка"},      Cue{nuclear, "сирена"},
+    Cue{phaser, "разряд"},      Cue{gun, "выстрел"},
+    Cue{gunLower, "выстрел"},   Cue{ricochet, "рикошет"},
+    Cue{brokenWindow, "разбитое окно"}, Cue{laugh, "смех"},
+    Cue{dog, "лай"},            Cue{glass, "звон стекла"},
+};
+
+// The word for a cue the story plays; nothing for a path no rule spells.
+constexpr std::string_view heardAs(std::string_view path) {
+  for (const Cue& c : all) {
+    if (c.path == path) return c.heard;
+  }
+  return {};
+}
 
 }  // namespace dorvalin::cue
 
 namespace dorvalin::picture {
 
 // The dead mood picture, which some rules show themselves before the end-of-turn update.
-inline constexpr std::string_view dead = "bmp\\5.bmp";
+inline constexpr std::string_view dead = kMoodPictures.back();
 
 }  // namespace dorvalin::picture

@@ -22,14 +22,6 @@ constexpr std::array kFields = {
     FieldName{"hasShocker", &GameState::hasShocker},
 };
 
-constexpr std::array<std::pair<std::string_view, ChoiceButton>, 5> kButtons = {{
-    {"yes", ChoiceButton::Yes},
-    {"no", ChoiceButton::No},
-    {"left", ChoiceButton::Left},
-    {"right", ChoiceButton::Right},
-    {"straight", ChoiceButton::Straight},
-}};
-
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> out;
   std::size_t i = 0;
@@ -97,8 +89,13 @@ Parsed parseFields(const std::vector<std::string_view>& w) {
 
 Parsed parsePress(const std::vector<std::string_view>& w) {
   if (w.size() != 2) return std::string("press takes one button");
-  if (const auto button = buttonByName(w[1])) return Press{*button};
-  return "unknown button " + quoted(w[1]) + " (expected yes, no, left, right or straight)";
+  if (const auto button = choiceButtonByName(w[1])) return Press{*button};
+  std::string expected;
+  for (std::size_t i = 0; i < kChoiceButtonNames.size(); ++i) {
+    expected += i == 0 ? "" : i + 1 == kChoiceButtonNames.size() ? " or " : ", ";
+    expected += kChoiceButtonNames[i].name;
+  }
+  return "unknown button " + quoted(w[1]) + " (expected " + expected + ")";
 }
 
 Parsed parseLine(const std::vector<std::string_view>& w) {
@@ -113,13 +110,6 @@ Parsed parseLine(const std::vector<std::string_view>& w) {
 }
 
 }  // namespace
-
-std::optional<ChoiceButton> buttonByName(std::string_view name) {
-  for (const auto& [n, b] : kButtons) {
-    if (n == name) return b;
-  }
-  return std::nullopt;
-}
 
 std::variant<std::vector<Line>, Error> parse(std::string_view text) {
   std::vector<Line> lines;

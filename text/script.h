@@ -6,7 +6,6 @@
 //   exit                     end the program
 // Blank lines and lines starting with '#' are ignored.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,7 +42,5 @@ struct Error {
 
 // Reads a whole script; the first bad line is the error.
 std::variant<std::vector<Line>, Error> parse(std::string_view text);
-
-std::optional<ChoiceButton> buttonByName(std::string_view name);
 
 }  // namespace dorvalin::script

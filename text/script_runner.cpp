@@ -17,17 +17,6 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
-const char* buttonName(ChoiceButton b) {
-  switch (b) {
-    case ChoiceButton::Yes: return "yes";
-    case ChoiceButton::No: return "no";
-    case ChoiceButton::Left: return "left";
-    case ChoiceButton::Right: return "right";
-    case ChoiceButton::Straight: return "straight";
-  }
-  return "?";
-}
-
 }  // namespace
 
 int runScript(const Story& story, std::string_view scriptText, std::ostream& out,
@@ -58,7 +47,7 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
                        } catch (const RandomQueueEmpty&) {
                          // The half-run press is dropped whole: none of its output is written.
                          err << "dorvalin-text: line " << line.number << ": press "
-                             << buttonName(p.button)
+                             << choiceButtonName(p.button)
                              << " needs a random fraction but the queue is empty\n";
                          throw;
                        }
@@ -70,7 +59,7 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
                      },
                  },
                  line.command);
-      if (screen.ended()) break;
+      if (screen.ended() || !out) break;  // a transcript that cannot be written is lost
     }
   } catch (const RandomQueueEmpty&) {
     return kExitBadScript;

@@ -8,20 +8,18 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "core/exit_status.h"
 #include "core/game.h"
-#include "text/script_runner.h"
+#include "core/utf8.h"
+#include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
 
 namespace {
-
-constexpr const char* kKeysHelp =
-    " Д/Y да · Н/N нет · Л/L/← налево · П/R/→ направо · В/S/↑ прямо · Esc/Q выход\n";
-
-enum class Key { Yes, No, Left, Right, Straight, Exit, Other };
 
 // The player's terminal settings, for the signal handler to put back.
 termios savedTerminal{};
@@ -65,8 +63,6 @@ class RawTerminal {
   RawTerminal(const RawTerminal&) = delete;
   RawTerminal& operator=(const RawTerminal&) = delete;
 
-  bool active() const { return active_; }
-
  private:
   bool active_;
   struct sigaction previous_[std::size(kEndingSignals)] {};
@@ -85,48 +81,35 @@ std::optional<unsigned char> readByte(bool withTimeout) {
   return c;
 }
 
-Key keyForCodePoint(char32_t c) {
-  switch (c) {
-    case U'y': case U'Y': case U'д': case U'Д': return Key::Yes;
-    case U'n': case U'N': case U'н': case U'Н': return Key::No;
-    case U'l': case U'L': case U'л': case U'Л': return Key::Left;
-    case U'r': case U'R': case U'п': case U'П': return Key::Right;
-    case U's': case U'S': case U'в': case U'В': return Key::Straight;
-    case U'q': case U'Q': case U'й': case U'Й': case 0x1B: return Key::Exit;
-    default: return Key::Other;
-  }
-}
-
-// One key: a UTF-8 character, an arrow, or Esc alone. Nothing left to read is Exit.
-Key readKey(bool raw) {
+// One key as the terminal sent it: a UTF-8 character, an escape sequence, or Esc alone
+// (nothing follows at once). Nothing when the input has ended.
+std::optional<std::string> readKey() {
   const auto first = readByte(false);
-  if (!first) return Key::Exit;
-  if (*first == 0x1B && raw) {
-    const auto bracket = readByte(true);
-    if (!bracket) return Key::Exit;
-    const auto code = readByte(true);
-    if (*bracket == '[' && code) {
-      if (*code == 'A') return Key::Straight;
-      if (*code == 'C') return Key::Right;
-      if (*code == 'D') return Key::Left;
+  if (!first) return std::nullopt;
+  std::string sent(1, static_cast<char>(*first));
+  if (*first == 0x1B) {
+    const auto kind = readByte(true);
+    if (!kind) return sent;
+    sent += static_cast<char>(*kind);
+    if (*kind != '[' && *kind != 'O') return sent;
+    // Parameters, then one final byte from '@' to '~'.
+    constexpr std::size_t kLongestSequence = 16;
+    while (sent.size() < kLongestSequence) {
+      const auto next = readByte(true);
+      if (!next) break;
+      sent += static_cast<char>(*next);
+      if (*next >= 0x40 && *next <= 0x7E) break;
     }
-    return Key::Other;
+    return sent;
   }
-  char32_t c = *first;
-  int more = 0;
-  if ((*first & 0xE0) == 0xC0) {
-    c = *first & 0x1F;
-    more = 1;
-  } else if ((*first & 0xF0) == 0xE0) {
-    c = *first & 0x0F;
-    more = 2;
-  }
-  for (int i = 0; i < more; ++i) {
+  // A byte that cannot start a character is a key of its own, which no binding names.
+  const std::size_t length = std::max<std::size_t>(utf8::sequenceLength(*first), 1);
+  while (sent.size() < length) {
     const auto next = readByte(false);
-    if (!next) return Key::Exit;
-    c = (c << 6) | (*next & 0x3F);
+    if (!next) return std::nullopt;
+    sent += static_cast<char>(*next);
   }
-  return keyForCodePoint(c);
+  return sent;
 }
 
 int terminalWidth() {
@@ -145,14 +128,18 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   try {
     game.newGame();
     while (true) {
-      std::cout << screen.render(terminalWidth()) << "\n" << kKeysHelp << std::flush;
-      Key key = readKey(terminal.active());
-      while (key == Key::Other) key = readKey(terminal.active());
-      if (key == Key::Exit) {
-        screen.endProgram();
-        return 0;
+      std::cout << screen.render(terminalWidth()) << "\n" << kKeysHint << "\n" << std::flush;
+      std::optional<KeyBinding> key;
+      while (!key) {
+        const std::optional<std::string> sent = readKey();
+        // Input that has run out ends the game as the exit key would.
+        key = sent ? keyBinding(*sent) : keys::ending("");
       }
-      game.pressButton(static_cast<ChoiceButton>(key));
+      if (!key->answer) {
+        screen.endProgram();
+        return kExitOk;
+      }
+      game.pressButton(*key->answer);
     }
   } catch (const OverflowTrap& trap) {
     std::cout << "\n" << trap.forPlayer() << "\n";

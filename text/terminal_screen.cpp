@@ -1,33 +1,31 @@
 #include "text/terminal_screen.h"
 
+#include <algorithm>
 #include <array>
+
+#include "core/mood_picture.h"
+#include "core/utf8.h"
+#include "story/media_names.h"
 
 namespace dorvalin {
 
 namespace {
 
-int codePoints(std::string_view s) {
-  int n = 0;
-  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
-constexpr std::array<const char*, 5> kMoodWords = {"бодрое", "так себе", "помятое",
-                                                   "еле живое", "мёртвое"};
+// The player's condition for each mood picture, cheerful to dead.
+constexpr std::array<std::string_view, kMoodPictures.size()> kConditions = {
+    "бодрое", "сносное", "помятое", "тяжёлое", "посмертное"};
 
 }  // namespace
 
 void TerminalScreen::showMoodPicture(std::string_view path) {
-  // "bmp\N.bmp": the digit is the mood.
-  const std::size_t slash = path.find('\\');
-  if (slash + 1 < path.size() && path[slash + 1] >= '1' && path[slash + 1] <= '5') {
-    mood_ = path[slash + 1] - '0';
-  }
+  const auto* found = std::find(kMoodPictures.begin(), kMoodPictures.end(), path);
+  if (found != kMoodPictures.end()) condition_ = kConditions[found - kMoodPictures.begin()];
 }
 
 void TerminalScreen::playCue(std::string_view path) {
-  std::string_view name = path.substr(path.find('\\') + 1);
-  if (name.size() > 4 && name.substr(name.size() - 4) == ".wav") name.remove_suffix(4);
+  const std::string_view heard = cue::heardAs(path);
+  // A cue no rule spells would still be heard in the window: say that something was.
+  const std::string_view name = heard.empty() ? "звук" : heard;
   if (!cues_.empty() && cues_.back().first == name) {
     ++cues_.back().second;
   } else {
@@ -36,29 +34,31 @@ void TerminalScreen::playCue(std::string_view path) {
 }
 
 std::vector<std::string> wrapText(std::string_view text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  int lineWidth = 0;
-  std::size_t i = 0;
-  while (i <= text.size()) {
-    const std::size_t space = text.find(' ', i);
-    const std::string_view word =
-        text.substr(i, space == std::string_view::npos ? std::string_view::npos : space - i);
-    const int w = codePoints(word);
-    if (lineWidth > 0 && lineWidth + 1 + w > width) {
-      lines.push_back(line);
-      line.clear();
+  // Words go on the line while they fit, with the blanks before them as they are. Blanks
+  // that meet the end of a line hang past it, as in the window's text box: the next word
+  // starts the next line however long the run was.
+  std::vector<std::string> lines(1);
+  std::size_t lineWidth = 0;
+  std::size_t at = 0;
+  const auto limit = static_cast<std::size_t>(std::max(width, 1));
+  while (at < text.size()) {
+    const std::size_t wordStart = std::min(text.find_first_not_of(' ', at), text.size());
+    const std::size_t blanks = wordStart - at;
+    if (wordStart == text.size()) break;
+    const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
+    const std::string_view word = text.substr(wordStart, wordEnd - wordStart);
+    const std::size_t wordWidth = utf8::codePointCount(word);
+    if (lineWidth > 0 && lineWidth + blanks + wordWidth > limit) {
+      lines.emplace_back();
       lineWidth = 0;
-    } else if (i > 0) {
-      line += ' ';
-      ++lineWidth;
+    } else {
+      lines.back().append(blanks, ' ');
+      lineWidth += blanks;
     }
-    line += word;
-    lineWidth += w;
-    if (space == std::string_view::npos) break;
-    i = space + 1;
+    lines.back() += word;
+    lineWidth += wordWidth;
+    at = wordEnd;
   }
-  lines.push_back(line);
   return lines;
 }
 
@@ -66,7 +66,7 @@ std::string TerminalScreen::render(int width) {
   std::string out = "\n── Дорвалин ";
   for (int i = 12; i < width; ++i) out += "─";
   out += "\n Здоровье: " + std::to_string(life_) + "   Деньги: " + std::to_string(money_) +
-         "$   Настроение: " + std::to_string(mood_) + "/5, " + kMoodWords[mood_ - 1] + "\n";
+         "$   Состояние: " + std::string(condition_) + "\n";
   if (!cues_.empty()) {
     out += " Звуки:";
     for (const auto& [name, times] : cues_) {

@@ -26,12 +26,13 @@ class TerminalScreen : public Screen {
   std::string passage_;
   int life_ = 0;
   int money_ = 0;
-  int mood_ = 1;
+  std::string_view condition_;  // a word from a fixed table, set by every turn
   std::vector<std::pair<std::string, int>> cues_;  // name and times in a row
   bool ended_ = false;
 };
 
-// Greedy word wrap by code points; runs of spaces are kept as they are.
+// Greedy word wrap by code points. Runs of spaces inside a line are kept as they are; a
+// run that meets the end of a line is dropped there.
 std::vector<std::string> wrapText(std::string_view text, int width);
 
 }  // namespace dorvalin

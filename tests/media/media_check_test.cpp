@@ -37,9 +37,8 @@ std::vector<std::uint8_t> slurp(const fs::path& file) {
 
 // Every name the game asks for, as "folder\file".
 std::vector<std::string_view> namesTheGameUses() {
-  std::vector<std::string_view> names(cue::all.begin(), cue::all.end());
-  names.insert(names.end(), kMoodPictures.begin(), kMoodPictures.end());
-  names.push_back(picture::dead);
+  std::vector<std::string_view> names(kMoodPictures.begin(), kMoodPictures.end());
+  for (const cue::Cue& c : cue::all) names.push_back(c.path);
   return names;
 }
 

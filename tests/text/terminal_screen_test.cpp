@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "story/media_names.h"
+#include "story/straight_passages.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -12,10 +16,14 @@ TEST(WrapTextTest, WrapsByLettersNotBytes) {
   EXPECT_EQ(wrapText("да нет влево", 6), (std::vector<std::string>{"да нет", "влево"}));
 }
 
-TEST(WrapTextTest, KeepsRunsOfSpaces) {
-  const std::vector<std::string> lines = wrapText("Конец.     Подпись", 40);
-  ASSERT_EQ(lines.size(), 1U);
-  EXPECT_EQ(lines[0], "Конец.     Подпись");
+TEST(WrapTextTest, KeepsRunsOfSpacesInsideALine) {
+  EXPECT_EQ(wrapText("Конец.     Подпись", 40), (std::vector<std::string>{"Конец.     Подпись"}));
+}
+
+TEST(WrapTextTest, BlanksThatMeetTheEndOfALineHangThere) {
+  EXPECT_EQ(wrapText("раз два      три", 9), (std::vector<std::string>{"раз два", "три"}));
+  EXPECT_EQ(wrapText("раз" + std::string(30, ' ') + "два", 9),
+            (std::vector<std::string>{"раз", "два"}));
 }
 
 TEST(WrapTextTest, AWordLongerThanTheLineStandsAlone) {
@@ -23,22 +31,69 @@ TEST(WrapTextTest, AWordLongerThanTheLineStandsAlone) {
             (std::vector<std::string>{"а", "длиннющееслово", "б"}));
 }
 
-TEST(TerminalScreenTest, ShowsTheBoxesTheMoodAndTheTurnsCues) {
+// The home passage parts its sign-off from the story with a run of 252 blanks: the
+// sign-off starts the line after the story's last, as in the window, with no blank lines.
+TEST(WrapTextTest, TheHomeSignOffStartsTheLineAfterTheStory) {
+  for (const int width : {40, 78}) {
+    const std::vector<std::string> lines = wrapText(passage::straight::home, width);
+    ASSERT_GE(lines.size(), 2U);
+    std::size_t signOff = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_NE(lines[i].find_first_not_of(' '), std::string::npos) << "blank line " << i;
+      if (lines[i].rfind("Продолжение следует!", 0) == 0) signOff = i;
+    }
+    ASSERT_GT(signOff, 0U) << width;
+    EXPECT_TRUE(lines[signOff - 1].ends_with("вечером.")) << lines[signOff - 1];
+  }
+}
+
+TEST(TerminalScreenTest, ShowsTheBoxesTheConditionAndTheTurnsCues) {
   TerminalScreen screen;
   screen.showLife(-12);
   screen.showMoney(150);
   screen.showMoodPicture("bmp\\5.bmp");
-  screen.playCue("wav\\Удар.wav");
-  screen.playCue("wav\\Удар.wav");
-  screen.playCue("wav\\Пока.wav");
+  screen.playCue(cue::blow);
+  screen.playCue(cue::blowLower);
+  screen.playCue(cue::bye);
   screen.narrate("Вы проиграли, нажмите клавишу END.");
   const std::string first = screen.render(60);
-  EXPECT_NE(first.find("Здоровье: -12   Деньги: 150$   Настроение: 5/5, мёртвое"),
-            std::string::npos);
-  EXPECT_NE(first.find("♪ Удар ×2 ♪ Пока\n"), std::string::npos);
+  EXPECT_NE(first.find("Здоровье: -12   Деньги: 150$   Состояние: посмертное\n"),
+            std::string::npos)
+      << first;
+  // Two spellings of one cue are one sound heard twice.
+  EXPECT_NE(first.find("Звуки: ♪ удар ×2 ♪ «Пока!»\n"), std::string::npos) << first;
   EXPECT_NE(first.find(" Вы проиграли, нажмите клавишу END.\n"), std::string::npos);
   // Cues belong to the turn that played them.
   EXPECT_EQ(screen.render(60).find("♪"), std::string::npos);
+}
+
+TEST(TerminalScreenTest, EachMoodPictureHasItsOwnCondition) {
+  std::set<std::string> shown;
+  for (const std::string_view picture : kMoodPictures) {
+    TerminalScreen screen;
+    screen.showMoodPicture(picture);
+    const std::string block = screen.render(60);
+    const std::size_t at = block.find("Состояние: ");
+    ASSERT_NE(at, std::string::npos) << picture;
+    shown.insert(block.substr(at, block.find('\n', at) - at));
+  }
+  EXPECT_EQ(shown.size(), kMoodPictures.size());
+}
+
+// A player reads what a cue sounds like, in Russian, never a file name.
+TEST(TerminalScreenTest, EveryCueIsNamedInRussian) {
+  for (const cue::Cue& c : cue::all) {
+    TerminalScreen screen;
+    screen.playCue(c.path);
+    const std::string block = screen.render(60);
+    const std::size_t at = block.find("♪ ");
+    ASSERT_NE(at, std::string::npos) << c.path;
+    const std::string name = block.substr(at, block.find('\n', at) - at);
+    EXPECT_EQ(name.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_."),
+              std::string::npos)
+        << c.path << " is shown as " << name;
+    EXPECT_NE(name, "♪ звук") << c.path << " has no name of its own";
+  }
 }
 
 }  // namespace

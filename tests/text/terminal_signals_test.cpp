@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <string_view>
 
 namespace dorvalin {
 namespace {
@@ -23,7 +24,9 @@ struct Ending {
 };
 void PrintTo(const Ending& e, std::ostream* out) { *out << e.description; }
 
-void typeInto(int terminal, char key) { ASSERT_EQ(write(terminal, &key, 1), 1); }
+void typeInto(int terminal, std::string_view keys) {
+  ASSERT_EQ(write(terminal, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+}
 
 class TerminalIsRestored : public ::testing::TestWithParam<Ending> {
  protected:
@@ -96,8 +99,12 @@ TEST_P(TerminalIsRestored, WhateverEndsTheGame) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, TerminalIsRestored,
     ::testing::Values(
-        Ending{"exit_key", [](pid_t, int t) { typeInto(t, 'q'); }, false, 0},
-        Ending{"ctrl_c", [](pid_t, int t) { typeInto(t, '\x03'); }, true, SIGINT},
+        Ending{"exit_key", [](pid_t, int t) { typeInto(t, "q"); }, false, 0},
+        // The death passages ask for END; terminals send it in one of these forms.
+        Ending{"end_key", [](pid_t, int t) { typeInto(t, "\x1b[F"); }, false, 0},
+        Ending{"end_key_application_mode", [](pid_t, int t) { typeInto(t, "\x1bOF"); }, false, 0},
+        Ending{"end_key_vt", [](pid_t, int t) { typeInto(t, "\x1b[4~"); }, false, 0},
+        Ending{"ctrl_c", [](pid_t, int t) { typeInto(t, "\x03"); }, true, SIGINT},
         Ending{"kill", [](pid_t game, int) { kill(game, SIGTERM); }, true, SIGTERM},
         Ending{"hangup", [](pid_t game, int) { kill(game, SIGHUP); }, true, SIGHUP}));
 
