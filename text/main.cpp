@@ -1,15 +1,18 @@
 // dorvalin-text: the game in a terminal, or a headless replay with --script.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 
+#include "core/exit_status.h"
 #include "story/story.h"
+#include "text/script_file.h"
 #include "text/script_runner.h"
 #include "text/terminal_play.h"
 
@@ -21,19 +24,17 @@ constexpr const char* kUsage =
 
 int usageError(const std::string& what) {
   std::cerr << "dorvalin-text: " << what << "\n" << kUsage;
-  return 2;
+  return dorvalin::kExitBadScript;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> scriptPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
-      return 0;
+      return dorvalin::kExitOk;
     }
     if ((arg == "--seed" || arg == "--script") && i + 1 >= argc) {
       return usageError(arg + " needs a value");
@@ -57,17 +58,29 @@ int main(int argc, char** argv) {
   const dorvalin::Story& story = dorvalin::dorvalinStory();
   if (!scriptPath) return dorvalin::playInTerminal(story, seed);
 
-  std::string text;
-  if (*scriptPath == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else {
-    std::ifstream file(*scriptPath, std::ios::binary);
-    if (!file) {
-      std::cerr << "dorvalin-text: cannot read " << *scriptPath << ": " << std::strerror(errno)
-                << "\n";
-      return 2;
-    }
-    text.assign(std::istreambuf_iterator<char>(file), {});
+  auto script = dorvalin::readScript(*scriptPath);
+  if (const auto* error = std::get_if<dorvalin::ScriptReadError>(&script)) {
+    std::cerr << "dorvalin-text: " << error->message << "\n";
+    return dorvalin::kExitBadScript;
   }
-  return dorvalin::runScript(story, text, std::cout, std::cerr);
+  return dorvalin::runScript(story, std::get<std::string>(script), std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // With standard output closed, the first file opened would take its number and the
+  // game's output would go there.
+  if (fcntl(STDOUT_FILENO, F_GETFD) == -1) {
+    std::cerr << "dorvalin-text: cannot write: standard output is closed\n";
+    return dorvalin::kExitFailure;
+  }
+  const int status = run(argc, argv);
+  // Output lost on a full disk or a closed pipe must not end as a success.
+  if (!std::cout.flush()) {
+    std::cerr << "dorvalin-text: cannot write to standard output: " << std::strerror(errno)
+              << "\n";
+    return dorvalin::kExitFailure;
+  }
+  return status;
 }

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/utf8.h"
+
 namespace dorvalin::script {
 
 namespace {
@@ -34,7 +36,36 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// A token of the script, for a message: quoted, at most kQuotedLength characters of it,
+// with every byte that is not a printable character written \xNN, so that a megabyte of
+// it, a NUL or a stray escape sequence cannot flood or drive the player's terminal.
+constexpr std::size_t kQuotedLength = 32;
+
+std::string quoted(std::string_view s) {
+  std::string out = "'";
+  std::size_t shown = 0;
+  std::size_t at = 0;
+  for (; at < s.size() && shown < kQuotedLength; ++shown) {
+    const utf8::Decoded d = utf8::decode(s, at);
+    const bool printable = d.length > 0 && d.codePoint >= 0x20 && d.codePoint != 0x7F &&
+                           (d.codePoint < 0x80 || d.codePoint > 0x9F);
+    if (!printable) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      const auto byte = static_cast<unsigned char>(s[at]);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+      ++at;
+      continue;
+    }
+    if (d.codePoint == '\\' || d.codePoint == '\'') out += '\\';
+    out.append(s.substr(at, d.length));
+    at += d.length;
+  }
+  out += "'";
+  if (at < s.size()) out += "… (" + std::to_string(s.size()) + " bytes)";
+  return out;
+}
 
 // Either the value or the reason it is not one.
 using Parsed = std::variant<Command, std::string>;
@@ -43,13 +74,18 @@ Parsed parseFractions(const std::vector<std::string_view>& w) {
   if (w.size() < 2) return std::string("rnd needs at least one fraction");
   QueueFractions q;
   for (std::size_t i = 1; i < w.size(); ++i) {
-    double d = 0;
-    const auto [end, ec] = std::from_chars(w[i].data(), w[i].data() + w[i].size(), d);
-    if (ec != std::errc() || end != w[i].data() + w[i].size() || !std::isfinite(d)) {
+    // Straight into single precision, rounded once: by way of a double, a decimal just
+    // past the midpoint of two singles would be rounded to the midpoint, then to even.
+    float f = 0;
+    const auto [end, ec] = std::from_chars(w[i].data(), w[i].data() + w[i].size(), f);
+    if (end != w[i].data() + w[i].size() || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
+        (ec == std::errc() && !std::isfinite(f))) {
       return "not a number: " + quoted(w[i]);
     }
-    const float f = static_cast<float>(d);
-    if (!(d >= 0.0 && f < 1.0F)) {
+    if (ec == std::errc::result_out_of_range) {
+      return "fraction " + quoted(w[i]) + " is beyond the range of single precision";
+    }
+    if (!(f >= 0.0F && f < 1.0F)) {
       return "fraction " + quoted(w[i]) + " is outside [0, 1) in single precision";
     }
     q.fractions.push_back(f);

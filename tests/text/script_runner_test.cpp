@@ -68,10 +68,24 @@ TEST(ScriptRunnerTest, SetRndPressAndExitInOrder) {
                        "exit\n");
 }
 
-TEST(ScriptRunnerTest, AFractionJustBelowOneInSinglePrecisionIsAccepted) {
-  const Result r = run("rnd 0.1 0.99999994\npress yes\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("cash=99 "), std::string::npos);
+// A fraction is the single nearest to what the script writes, rounded once. Through a
+// double, the first two would land on the midpoint of two singles and then go to the
+// even one: 0.049999997 (Int(Rnd × 100) = 4) and 1, which is refused.
+TEST(ScriptRunnerTest, FractionsAreRoundedOnceToTheNearestSingle) {
+  const struct {
+    const char* fraction;
+    const char* cash;
+  } cases[] = {
+      {"0.049999998882412910461425781251", "cash=5 "},
+      {"0.99999997019767761230468749", "cash=99 "},
+      {"0.99999994", "cash=99 "},
+      {"0.049999998882412910461425781249", "cash=4 "},
+  };
+  for (const auto& c : cases) {
+    const Result r = run(std::string("rnd 0.1 ") + c.fraction + "\npress yes\n");
+    EXPECT_EQ(r.status, 0) << c.fraction << ": " << r.err;
+    EXPECT_NE(r.out.find(c.cash), std::string::npos) << c.fraction << "\n" << r.out;
+  }
 }
 
 TEST(ScriptRunnerTest, OverflowIsFatalAfterTheOutputSoFar) {
@@ -94,9 +108,10 @@ TEST(ScriptRunnerTest, APressThatRunsTheQueueDryIsDroppedWhole) {
 }
 
 struct BadScript {
-  const char* script;
-  const char* message;
+  std::string script;
+  std::string message;
 };
+void PrintTo(const BadScript& b, std::ostream* out) { *out << b.message.substr(0, 60); }
 
 class BadScriptTest : public ::testing::TestWithParam<BadScript> {};
 
@@ -104,7 +119,7 @@ TEST_P(BadScriptTest, IsRefusedBeforeAnythingRuns) {
   const Result r = run(GetParam().script);
   EXPECT_EQ(r.status, kExitBadScript);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, std::string("dorvalin-text: ") + GetParam().message + "\n");
+  EXPECT_EQ(r.err, "dorvalin-text: " + GetParam().message + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +149,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"rnd 0.99999999\n",
                   "line 1: fraction '0.99999999' is outside [0, 1) in single precision"},
         BadScript{"rnd nan\n", "line 1: not a number: 'nan'"},
-        BadScript{"exit now\n", "line 1: exit takes nothing after it"}));
+        BadScript{"exit now\n", "line 1: exit takes nothing after it"},
+        BadScript{"rnd 1e-50\n",
+                  "line 1: fraction '1e-50' is beyond the range of single precision"},
+        // A bad token is shown short and harmless: at most 32 characters, and every byte
+        // that is not a printable character written out as \xNN.
+        BadScript{"press " + std::string(1 << 20, 'x') + "\n",
+                  "line 1: unknown button '" + std::string(32, 'x') +
+                      "'… (1048576 bytes) (expected yes, no, left, right or straight)"},
+        BadScript{std::string("go\0\x1b[2J\xff\xd0\x94\xc2\x85\\'\n", 15),
+                  "line 1: unknown command 'go\\x00\\x1b[2J\\xffД\\xc2\\x85\\\\\\'' "
+                  "(expected rnd, set, press or exit)"},
+        BadScript{"set cash=" + std::string(100, '9') + "\n",
+                  "line 1: value '" + std::string(32, '9') +
+                      "'… (100 bytes) of cash is outside -32768..32767"}));
 
 }  // namespace
 }  // namespace dorvalin
