@@ -4,21 +4,12 @@
 
 #include "core/game.h"
 #include "story/story.h"
+#include "support/null_screen.h"
 
 namespace {
 
-class DiscardingScreen : public dorvalin::Screen {
- public:
-  void narrate(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-  void showLife(dorvalin::Int16 v) override { benchmark::DoNotOptimize(v); }
-  void showMoney(dorvalin::Int16 v) override { benchmark::DoNotOptimize(v); }
-  void showMoodPicture(std::string_view path) override { benchmark::DoNotOptimize(path.data()); }
-  void playCue(std::string_view path) override { benchmark::DoNotOptimize(path.data()); }
-  void endProgram() override {}
-};
-
 void presses(benchmark::State& bench) {
-  DiscardingScreen screen;
+  dorvalin::test::NullScreen screen;
   dorvalin::GeneratorRandom random(12345);
   dorvalin::Game game(dorvalin::dorvalinStory(), screen, random);
   game.newGame();

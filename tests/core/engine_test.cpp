@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
-#include "text/transcript_screen.h"
+#include "support/recording_screen.h"
 
 namespace dorvalin {
 namespace {
@@ -20,10 +20,10 @@ class EngineTest : public ::testing::Test {
     screen.take();
   }
   void press(ChoiceButton b) { game.pressButton(b); }
-  std::string output() { return screen.take(); }
+  std::string output() { return test::describe(screen.take()); }
 
   Story story{"Начало.", {}};
-  TranscriptScreen screen;
+  test::RecordingScreen screen;
   ScriptedRandom random;
   Game game{story, screen, random};
 };
@@ -31,7 +31,7 @@ class EngineTest : public ::testing::Test {
 TEST_F(EngineTest, NewGameFillsStateAndPaintsTheOpeningScreenInOrder) {
   game.state().rockersFriend = 0;
   game.newGame();
-  EXPECT_EQ(screen.take(), "life 100\nmoney 150\npicture bmp\\1.bmp\nnarrate Начало.\n");
+  EXPECT_EQ(output(), "life 100\nmoney 150\npicture bmp\\1.bmp\nnarrate Начало.\n");
   EXPECT_EQ(game.state(), (GameState{100, 150, 0, 0, 0, 0}));
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 #include "core/numbers.h"
 #include "core/random_source.h"
 
@@ -84,10 +88,36 @@ TEST(RandomTest, ScriptedFractionsComeInOrderThenRunDry) {
   EXPECT_THROW(r.next(), RandomQueueEmpty);
 }
 
-TEST(RandomTest, TheClockSeedIsTheTimeOfDay) {
-  const float s = secondsSinceMidnight();
-  EXPECT_GE(s, 0.0F);
-  EXPECT_LT(s, 86401.0F);
+// The seed is the local time of day. Under zones of fixed offsets the reading must fall
+// between the local seconds since midnight taken just before and just after it; a
+// constant, a count since the epoch or the time of day in UTC fails one zone or all.
+TEST(RandomTest, TheClockSeedIsTheLocalTimeOfDay) {
+  const char* const savedZone = std::getenv("TZ");
+  const std::string saved = savedZone != nullptr ? savedZone : "";
+  const struct {
+    const char* zone;  // POSIX form: the offset is the one to add to reach UTC
+    long offset;       // seconds east of UTC
+  } zones[] = {{"UTC0", 0}, {"EAST-5", 5 * 3600}, {"WEST+3:30", -(3 * 3600 + 1800)}};
+  constexpr long kDay = 86400;
+  for (const auto& z : zones) {
+    setenv("TZ", z.zone, 1);
+    tzset();
+    const long before = static_cast<long>(std::time(nullptr));
+    const float seed = secondsSinceMidnight();
+    const long after = static_cast<long>(std::time(nullptr)) + 1;
+    const long from = ((before + z.offset) % kDay + kDay) % kDay;
+    const long to = ((after + z.offset) % kDay + kDay) % kDay;
+    if (to < from) continue;  // midnight passed meanwhile
+    // A single keeps about 8 ms near the end of a day.
+    EXPECT_GE(seed, static_cast<float>(from) - 0.01F) << z.zone;
+    EXPECT_LE(seed, static_cast<float>(to) + 0.01F) << z.zone;
+  }
+  if (savedZone != nullptr) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 #include "core/game.h"
 #include "story/story.h"
-#include "text/transcript_screen.h"
+#include "support/null_screen.h"
 
 namespace dorvalin {
 namespace {
@@ -85,7 +85,7 @@ std::string describe(const ListFacts& list, const GameState& s, float fraction) 
 // Runs one press of the list from the given state; every fraction drawn is `fraction`.
 void checkPress(const ListFacts& list, const GameState& before, float fraction) {
   SCOPED_TRACE(describe(list, before, fraction));
-  TranscriptScreen screen;
+  test::NullScreen screen;
   ScriptedRandom random;
   Game game(dorvalinStory(), screen, random);
   game.state() = before;

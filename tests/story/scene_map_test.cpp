@@ -14,15 +14,13 @@
 #include "story/scene_map.h"
 #include "story/scenes.h"
 #include "story/story.h"
+#include "support/null_screen.h"
 
 namespace dorvalin {
 namespace {
 
 constexpr std::array kButtons = {ChoiceButton::Yes, ChoiceButton::No, ChoiceButton::Left,
                                  ChoiceButton::Right, ChoiceButton::Straight};
-constexpr std::array kButtonNames = {"Yes", "No", "Left", "Right", "Straight"};
-
-const char* nameOf(ChoiceButton b) { return kButtonNames[static_cast<std::size_t>(b)]; }
 
 // The largest fraction below 1: Int(Rnd × N) = N − 1 for every N of the story.
 constexpr float kLargest = 1.0F - 0x1p-24F;
@@ -38,24 +36,17 @@ constexpr std::array kCash = {0, 29, 30, 49, 50, 199, 200};
 constexpr std::array kWeapons = {0, 1, 2, 3};
 constexpr std::array kFlags = {0, 1};
 
-// Discards what the game says, but notes the scene at every screen operation: scenes that
-// live only within a press (113, 800, 900) are still there when the end-of-turn update
-// shows its picture.
-class SceneNotingScreen : public Screen {
- public:
-  void watch(const GameState& state) { state_ = &state; }
-  void narrate(std::string_view) override { note(); }
-  void showLife(Int16) override { note(); }
-  void showMoney(Int16) override { note(); }
-  void showMoodPicture(std::string_view) override { note(); }
-  void playCue(std::string_view) override { note(); }
-  void endProgram() override {}
+// Notes the scene at every screen operation of a press: scenes that live only within it
+// (113, 800, 900) are still there when the end-of-turn update shows its picture.
+struct SceneNotingGame {
+  SceneNotingGame() : screen([this] { seen.insert(game.state().scene.value()); }) {}
+  SceneNotingGame(const SceneNotingGame&) = delete;
+  SceneNotingGame& operator=(const SceneNotingGame&) = delete;
 
+  ScriptedRandom random;
   std::set<int> seen;
-
- private:
-  void note() { seen.insert(state_->scene.value()); }
-  const GameState* state_ = nullptr;
+  test::NullScreen screen;
+  Game game{dorvalinStory(), screen, random};
 };
 
 struct PressResult {
@@ -65,26 +56,22 @@ struct PressResult {
 };
 
 PressResult press(const GameState& before, ChoiceButton button, const std::vector<float>& draws) {
-  ScriptedRandom random;
-  for (float f : draws) random.push(f);
-  SceneNotingScreen screen;
-  Game game(dorvalinStory(), screen, random);
-  screen.watch(game.state());
-  game.state() = before;
-  game.pressButton(button);
+  SceneNotingGame noting;
+  for (float f : draws) noting.random.push(f);
+  noting.game.state() = before;
+  noting.game.pressButton(button);
   // A press that took fewer fractions than the first one did would make the plan lie.
-  EXPECT_EQ(random.left(), 0U) << "scene " << before.scene << ", " << nameOf(button);
-  screen.seen.insert(game.state().scene.value());
-  return {game.state(), screen.seen, game.firedLastPress().size()};
+  EXPECT_EQ(noting.random.left(), 0U) << "scene " << before.scene << ", " << choiceButtonName(button);
+  noting.seen.insert(noting.game.state().scene.value());
+  return {noting.game.state(), noting.seen, noting.game.firedLastPress().size()};
 }
 
 // How many fractions a press takes from this state (plain zeros are enough to find out).
 int drawsOfPress(const GameState& before, ChoiceButton button) {
   ScriptedRandom random;
   for (int i = 0; i < 16; ++i) random.push(0.0F);
-  SceneNotingScreen screen;
+  test::NullScreen screen;
   Game game(dorvalinStory(), screen, random);
-  screen.watch(game.state());
   game.state() = before;
   game.pressButton(button);
   return game.drawsLastPress();
@@ -152,7 +139,7 @@ TEST(SceneMapTest, EveryButtonAtEveryLiveSceneEndsWhereTheMapSays) {
       const std::vector<int> mapped = live.endScenesOf(b);
       EXPECT_EQ(explored().at({live.scene, b}).endScenes,
                 std::set<int>(mapped.begin(), mapped.end()))
-          << "scene " << live.scene << ", " << nameOf(b);
+          << "scene " << live.scene << ", " << choiceButtonName(b);
     }
   }
 }
@@ -161,7 +148,7 @@ TEST(SceneMapTest, EverySceneARuleSetsIsOnTheMap) {
   for (const auto& [where, e] : explored()) {
     for (int scene : e.seen) {
       EXPECT_TRUE(isMapScene(scene)) << scene << " reached from scene " << where.first << " by "
-                                     << nameOf(where.second);
+                                     << choiceButtonName(where.second);
     }
   }
 }
@@ -184,10 +171,10 @@ TEST(SceneMapTest, DeathAndHomeAreInertToEveryButton) {
           for (int flag : kFlags) {
             const GameState before{h, 150, w, scene, flag, flag};
             for (const PressResult& r : outcomes(before, b)) {
-              EXPECT_EQ(r.after, before) << "scene " << scene << ", " << nameOf(b);
+              EXPECT_EQ(r.after, before) << "scene " << scene << ", " << choiceButtonName(b);
               // Only No's word of defeat may speak to the dead; nothing speaks at home.
               EXPECT_LE(r.rulesFired, scene == kSceneDead && b == ChoiceButton::No ? 1U : 0U)
-                  << "scene " << scene << ", " << nameOf(b);
+                  << "scene " << scene << ", " << choiceButtonName(b);
             }
           }
         }
@@ -199,7 +186,7 @@ TEST(SceneMapTest, DeathAndHomeAreInertToEveryButton) {
 TEST(SceneMapTest, TheRockersDenLastsUntilTheNextPress) {
   for (ChoiceButton b : kButtons) {
     for (const PressResult& r : outcomes(GameState{0, 150, 0, kSceneDeadInRockersDen, 0, 0}, b)) {
-      EXPECT_EQ(r.after.scene, kSceneDead) << nameOf(b);
+      EXPECT_EQ(r.after.scene, kSceneDead) << choiceButtonName(b);
     }
   }
 }
