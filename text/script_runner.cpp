@@ -67,7 +67,7 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
     out << screen.take() << "fatal " << trap.what() << "\n";
     return kExitFatal;
   }
-  return 0;
+  return kExitOk;
 }
 
 }  // namespace dorvalin
