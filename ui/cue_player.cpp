@@ -22,7 +22,7 @@ struct WavDeleter {
 
 }  // namespace
 
-CuePlayer::CuePlayer(std::function<void()> whileSounding)
+CuePlayer::CuePlayer(std::function<bool()> whileSounding)
     : whileSounding_(std::move(whileSounding)) {}
 
 CuePlayer::~CuePlayer() {
@@ -105,9 +105,10 @@ void CuePlayer::play(const std::filesystem::path& file) {
   while (phase_ != Phase::Done) {
     if (whileSounding_) {
       lock.unlock();
-      whileSounding_();
+      const bool wanted = whileSounding_();
       lock.lock();
-      if (phase_ == Phase::Done) break;
+      // Cut short: the audio thread hands the device silence from its next buffer on.
+      if (!wanted || phase_ == Phase::Done) break;
     }
     finished_.wait_for(lock, kPollInterval);
   }

@@ -4,7 +4,8 @@
 // a turn lasts as long as its cues. The device is opened at the first cue and kept open.
 // Without a device, or for a file SDL cannot read, play() returns at once and silently.
 //
-// No toolkit here; the window hands in what to do while a cue sounds (keep painting).
+// No toolkit here; the window hands in what to do while a cue sounds (keep painting,
+// hear the player leave) and whether the cue is still wanted.
 
 #include <condition_variable>
 #include <cstdint>
@@ -19,8 +20,9 @@ struct SdlAudio;
 
 class CuePlayer {
  public:
-  // `whileSounding` runs over and over on the calling thread until the cue is over.
-  explicit CuePlayer(std::function<void()> whileSounding = {});
+  // `whileSounding` runs over and over on the calling thread until the cue is over; when
+  // it returns false the cue stops where it is and play() returns.
+  explicit CuePlayer(std::function<bool()> whileSounding = {});
   ~CuePlayer();
   CuePlayer(const CuePlayer&) = delete;
   CuePlayer& operator=(const CuePlayer&) = delete;
@@ -28,7 +30,8 @@ class CuePlayer {
   // Opens the audio device the first time it is asked; false when there is none. The
   // answer of the first call stands for the life of the player.
   bool deviceReady();
-  // Plays one WAV file (PCM, ADPCM or any other kind SDL reads) to its end.
+  // Plays one WAV file (PCM, ADPCM or any other kind SDL reads) to its end, or until
+  // `whileSounding` cuts it short.
   void play(const std::filesystem::path& file);
 
   // What the device is asked for. 144 frames at 48 kHz are 3 ms: a small buffer keeps
@@ -45,7 +48,7 @@ class CuePlayer {
   // The cue as 16-bit samples in the device's channels and rate; empty if unreadable.
   std::vector<std::int16_t> loadConverted(const std::filesystem::path& file) const;
 
-  std::function<void()> whileSounding_;
+  std::function<bool()> whileSounding_;
   const SdlAudio* sdl_ = nullptr;
   bool triedOpening_ = false;
   bool initialised_ = false;

@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
 #include <QThread>
@@ -60,6 +61,17 @@ class MoodPictureUnavailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Thrown out of a cue the player left the game in: the rest of the turn is not played.
+struct PlayerLeft {};
+
+// Esc, the exit button's key, and End, which the death passages tell the player to press.
+bool isExitKey(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  return (key.key() == Qt::Key_Escape || key.key() == Qt::Key_End) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -110,9 +122,15 @@ Form1::Form1(const Story& story, RandomSource& random,
     : game_(story, *this, random),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
-      // While a cue sounds the window repaints; input waits in Qt's queue and the gate.
-      cues_([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }),
-      gate_(*this) {
+      // While a cue sounds the window repaints and hears the player leave; other input
+      // waits in the gate for the turn's end.
+      cues_([this] {
+        QCoreApplication::processEvents();
+        return !exitStatus_;
+      }),
+      gate_(*this, [this](const QObject& target, const QEvent& event) {
+        return &target == exit_ || isExitKey(event);
+      }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(DORVALIN_NAME));
   // A title and nothing else: no close box, no minimise or maximise button.
@@ -121,6 +139,7 @@ Form1::Form1(const Story& story, RandomSource& random,
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
                                   screen()->availableGeometry()));
   buildControls();
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1::~Form1() = default;
@@ -144,10 +163,8 @@ void Form1::buildControls() {
     connect(button, &QPushButton::clicked, this, row.handler);
     setTabOrder(previous, button);
     previous = button;
+    if (row.handler == &Form1::end_Click) exit_ = button;
   }
-  // Esc is the exit button's key, wherever the focus is.
-  auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(cancel, &QShortcut::activated, this, &Form1::end_Click);
 
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
   setTabOrder(previous, money_);
@@ -193,8 +210,20 @@ void Form1::net_Click() { runTurn(ChoiceButton::No); }
 void Form1::levo_Click() { runTurn(ChoiceButton::Left); }
 void Form1::pravo_Click() { runTurn(ChoiceButton::Right); }
 void Form1::Прямо_Click() { runTurn(ChoiceButton::Straight); }
-void Form1::end_Click() {
-  if (!deferredPastTheTurn([this] { end_Click(); })) endProgram();
+// Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
+void Form1::end_Click() { endProgram(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  end_Click();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  // Keys in this window only, not in a message box it opens.
+  if (widget == nullptr || widget->window() != this || !isExitKey(*event)) return false;
+  end_Click();
+  return true;
 }
 
 bool Form1::deferredPastTheTurn(std::function<void()> press) {
@@ -215,6 +244,8 @@ void Form1::guarded(const std::function<void()>& step) {
   QString message;
   try {
     step();
+    return;
+  } catch (const PlayerLeft&) {
     return;
   } catch (const MoodPictureUnavailable& e) {
     message = QString::fromUtf8(e.what());
@@ -282,6 +313,7 @@ void Form1::showMoodPicture(std::string_view path) {
 void Form1::playCue(std::string_view path) {
   if (!cues_.deviceReady()) return;
   if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
+  if (exitStatus_) throw PlayerLeft{};
 }
 
 void Form1::endProgram() { finish(kExitOk); }

@@ -57,6 +57,12 @@ class Form1 : public QWidget, public Screen {
   // True while a press is being handled (its cues included).
   bool inTurn() const { return gate_.holding(); }
 
+ protected:
+  // The window manager's close is one more way out.
+  void closeEvent(QCloseEvent* event) override;
+  // Esc and End end the game wherever the focus is in the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void buildControls();
   void runTurn(ChoiceButton button);
@@ -74,6 +80,7 @@ class Form1 : public QWidget, public Screen {
   InputGate gate_;
   std::optional<int> exitStatus_;
 
+  QPushButton* exit_ = nullptr;
   QLineEdit* life_ = nullptr;
   QLineEdit* money_ = nullptr;
   QTextEdit* text3_ = nullptr;

@@ -27,13 +27,13 @@ bool isPointerMotion(QEvent::Type type) {
 }
 
 bool isHeldInput(const QEvent& event) {
-  if (event.type() == QEvent::Shortcut) return true;  // Esc reaches the exit this way
   return event.isInputEvent() && !isPointerMotion(event.type());
 }
 
 }  // namespace
 
-InputGate::InputGate(QWidget& window) : window_(window) {
+InputGate::InputGate(QWidget& window, ActsAtOnce actsAtOnce)
+    : window_(window), actsAtOnce_(std::move(actsAtOnce)) {
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -47,7 +47,9 @@ bool InputGate::inWindow(const QObject* object) const {
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event) {
-  if (!holding_ || !isHeldInput(*event) || !inWindow(watched)) return false;
+  if (!holding_ || !isHeldInput(*event) || !inWindow(watched) || actsAtOnce_(*watched, *event)) {
+    return false;
+  }
   held_.push_back([target = QPointer<QObject>(watched),
                    copy = std::shared_ptr<QEvent>(event->clone())] {
     if (target) QCoreApplication::sendEvent(target, copy.get());

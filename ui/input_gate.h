@@ -1,11 +1,11 @@
 #pragma once
 // Holds back the player's clicks and keys while a turn runs and hands them on after it,
 // oldest first, none lost. A turn may play sounds for seconds; the window keeps painting
-// meanwhile, but a click must not start a second turn inside the first.
+// and taking input meanwhile, but a click must not start a second turn inside the first.
+// The way out is never held: leaving takes effect at once.
 //
-// Qt already keeps window-system input queued while the cue loop excludes user input;
-// the gate also catches input that reaches the window's widgets by any other path, and
-// queues presses that are no input events at all (a screen reader's action).
+// The gate catches input on its way to the window's widgets, and also queues presses
+// that are no input events at all (a screen reader's action).
 
 #include <QObject>
 
@@ -19,7 +19,9 @@ namespace dorvalin {
 
 class InputGate : public QObject {
  public:
-  explicit InputGate(QWidget& window);
+  // Input to `target` for which `actsAtOnce` holds goes through even during a turn.
+  using ActsAtOnce = std::function<bool(const QObject& target, const QEvent& event)>;
+  InputGate(QWidget& window, ActsAtOnce actsAtOnce);
   ~InputGate() override;
 
   void hold() { holding_ = true; }
@@ -40,6 +42,7 @@ class InputGate : public QObject {
   bool inWindow(const QObject* object) const;
 
   QWidget& window_;
+  ActsAtOnce actsAtOnce_;
   bool holding_ = false;
   bool delivering_ = false;
   std::deque<std::function<void()>> held_;

@@ -75,8 +75,7 @@ TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   for (int n = 0; n <= kClicks; ++n) random.push(fractionForTurn(n));
 
-  // The clicks go in at the first chance the window gets while the cue sounds; the last
-  // one is the exit, which must wait for all the turns before it.
+  // The clicks go in at the first chance the window gets while the cue sounds.
   std::vector<std::string> turnsWhenClicked;
   bool inTurnWhenClicked = false;
   QTimer storm;
@@ -86,8 +85,6 @@ TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
     inTurnWhenClicked = true;
     turnsWhenClicked = turns();
     for (int n = 0; n < kClicks; ++n) click(kAnswerButtons[n % kAnswerButtons.size()]);
-    click("end");
-    EXPECT_FALSE(form->exitStatus()) << "the exit ran inside the turn";
   });
   storm.start(0);
   click("da");
@@ -101,9 +98,8 @@ TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   }
   EXPECT_EQ(turns(), expected);
   EXPECT_EQ(random.left(), 0U);
-  // The last turn's end-of-turn update has been shown, then the exit took effect.
+  // The last turn's end-of-turn update has been shown.
   EXPECT_EQ(control<QLineEdit>("money")->text(), QString::number(150 + kClicks + 1));
-  EXPECT_EQ(form->exitStatus(), 0);
 }
 
 }  // namespace

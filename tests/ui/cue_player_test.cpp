@@ -1,8 +1,10 @@
 // The sound player heard through SDL's disk driver: every frame the device plays lands in
 // a file, which the tests read back once the player has closed the device.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,10 @@ class CuePlayerOnDisk : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
-    player.emplace([this] { ++soundingCalls; });
+    player.emplace([this] {
+      ++soundingCalls;
+      return soundingCalls < cutAfterCalls;
+    });
   }
 
   std::filesystem::path output() const { return folder.path() / "played.raw"; }
@@ -57,6 +62,7 @@ class CuePlayerOnDisk : public ::testing::Test {
 
   ui_test::TempFolder folder;
   int soundingCalls = 0;
+  int cutAfterCalls = std::numeric_limits<int>::max();
   std::optional<CuePlayer> player;
 };
 
@@ -82,6 +88,27 @@ TEST_F(CuePlayerOnDisk, TheSameCueTwiceIsHeardTwice) {
 TEST_F(CuePlayerOnDisk, TheCallerKeepsRunningWhileACueSounds) {
   player->play(cueFile("long.wav", ui_test::cueFrames(4410, 5)));
   EXPECT_GT(soundingCalls, 0);
+}
+
+// The player leaves during a long cue: it stops where it is, and nothing of it is heard
+// after the next cue has begun.
+TEST_F(CuePlayerOnDisk, ACueCutShortStopsAtOnce) {
+  const auto longCue = ui_test::cueFrames(ui_test::kDeviceRate * 5, 1);
+  cutAfterCalls = 3;
+  player->play(cueFile("long.wav", longCue));
+  EXPECT_EQ(soundingCalls, 3);
+  cutAfterCalls = std::numeric_limits<int>::max();
+  const auto marker = ui_test::cueFrames(300, 2);
+  player->play(cueFile("marker.wav", marker));
+
+  const std::vector<Frame> all = played();
+  const auto markerAt = std::search(all.begin(), all.end(), marker.begin(), marker.end());
+  ASSERT_NE(markerAt, all.end()) << "the next cue was not played whole";
+  const auto heardOfLong = std::count_if(all.begin(), markerAt, [](Frame f) { return !f.silent(); });
+  // Of the five seconds, only what sounded before the cut: far less than a second.
+  EXPECT_LT(heardOfLong, ui_test::kDeviceRate);
+  EXPECT_TRUE(std::none_of(markerAt + static_cast<std::ptrdiff_t>(marker.size()), all.end(),
+                           [](Frame f) { return !f.silent(); }));
 }
 
 struct CompressedCue {
@@ -134,7 +161,10 @@ TEST(CuePlayerWithoutDevice, IsSilentAndGoesOnAtOnce) {
   const auto cue = folder.path() / "cue.wav";
   ui_test::writeWav(cue, ui_test::cueFrames(ui_test::kDeviceRate, 1));
   int soundingCalls = 0;
-  CuePlayer player([&] { ++soundingCalls; });
+  CuePlayer player([&] {
+    ++soundingCalls;
+    return true;
+  });
   EXPECT_FALSE(player.deviceReady());
   player.play(cue);
   EXPECT_EQ(soundingCalls, 0);

@@ -221,38 +221,6 @@ TEST_F(Turns, TypingChangesOnlyTheNarrationUntilTheNextPassage) {
   EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
 }
 
-struct ExitWay {
-  const char* description;
-  const char* focus;
-  bool escape;  // Esc, or a click on the exit button
-};
-void PrintTo(const ExitWay& way, std::ostream* out) { *out << way.description; }
-
-class ExitWays : public Turns, public ::testing::WithParamInterface<ExitWay> {};
-
-TEST_P(ExitWays, EndTheProgramAtOnce) {
-  const ExitWay& way = GetParam();
-  load(answerStory());
-  showActive();
-  control<QWidget>(way.focus)->setFocus();
-  const int status = runEventLoop([&] {
-    if (way.escape) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    } else {
-      click("end");
-    }
-  });
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(form->exitStatus(), 0);
-  EXPECT_FALSE(form->isVisible());
-}
-
-INSTANTIATE_TEST_SUITE_P(Exit, ExitWays,
-                         ::testing::Values(ExitWay{"exit button", "life", false},
-                                           ExitWay{"Esc in life", "life", true},
-                                           ExitWay{"Esc in Text3", "Text3", true},
-                                           ExitWay{"Esc on a button", "da", true}));
-
 class Sounds : public Turns {
  protected:
   void SetUp() override {
@@ -297,30 +265,86 @@ TEST_F(Sounds, PressesThatAreNotInputWaitForTheTurnInOrder) {
   duringTheTurn([&] {
     click("net");
     control<QPushButton>("levo")->click();
-    QAccessibleInterface* exit =
-        QAccessible::queryAccessibleInterface(control<QPushButton>("end"));
-    ASSERT_NE(exit, nullptr);
-    ASSERT_NE(exit->actionInterface(), nullptr);
-    exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   });
   click("da");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form->exitStatus().has_value(); }, 5000));
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
-  EXPECT_EQ(form->exitStatus(), 0);
 }
 
-TEST_F(Sounds, EscDuringACueEndsTheProgramAfterTheTurnAndNothingRunsAfterIt) {
+void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+void pressAsAScreenReaderDoes(QPushButton& button) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+  ASSERT_NE(accessible, nullptr);
+  ASSERT_NE(accessible->actionInterface(), nullptr);
+  accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+struct WayOut {
+  const char* description;
+  const char* focus;  // where the keyboard focus is when the player leaves
+  std::function<void(Form1&)> leave;
+};
+void PrintTo(const WayOut& way, std::ostream* out) { *out << way.description; }
+
+class WaysOut : public Sounds, public ::testing::WithParamInterface<WayOut> {
+ protected:
+  void leave() { GetParam().leave(*form); }
+  void focus() { control<QWidget>(GetParam().focus)->setFocus(); }
+};
+
+TEST_P(WaysOut, EndTheProgramAtOnce) {
+  load(answerStory());
+  showActive();
+  focus();
+  const int status = runEventLoop([&] { leave(); });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(form->exitStatus(), 0);
+  EXPECT_FALSE(form->isVisible());
+}
+
+// Leaving during a cue does not wait for the turn: the cue stops, the rest of the turn and
+// the clicks made before it never run. The cue lasts ten seconds, twice the bound in which
+// the program must have ended.
+TEST_P(WaysOut, DuringACueEndTheProgramAtOnceAndStopTheSound) {
+  const int cueLength = kDeviceRate * 10;
+  writeCue("долгий.wav", cueFrames(cueLength, 1));
   load(soundStory());
   showActive();
+  focus();
   duringTheTurn([&] {
     click("net");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    click("levo");
+    leave();
   });
   const int status = runEventLoop([&] { click("da"); });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no"}));
+  EXPECT_EQ(form->exitStatus(), 0);
+  EXPECT_EQ(turnLog(), std::vector<std::string>{"yes:start"});
+  form.reset();  // closes the device, so the file holds all it played
+  const std::vector<Frame> played = readPlayed(playedFile());
+  EXPECT_LT(std::count_if(played.begin(), played.end(), [](Frame f) { return !f.silent(); }),
+            cueLength / 2);
 }
+
+// End is no key of the narration box or the number boxes here: several death passages
+// tell the player to press it to leave.
+INSTANTIATE_TEST_SUITE_P(
+    Exit, WaysOut,
+    ::testing::Values(
+        WayOut{"exit button", "life",
+               [](Form1& form) {
+                 QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("end")),
+                                   Qt::LeftButton);
+               }},
+        WayOut{"Esc in life", "life", [](Form1&) { pressKey(Qt::Key_Escape); }},
+        WayOut{"Esc in Text3", "Text3", [](Form1&) { pressKey(Qt::Key_Escape); }},
+        WayOut{"Esc on a button", "da", [](Form1&) { pressKey(Qt::Key_Escape); }},
+        WayOut{"End in life", "life", [](Form1&) { pressKey(Qt::Key_End); }},
+        WayOut{"End in Text3", "Text3", [](Form1&) { pressKey(Qt::Key_End); }},
+        WayOut{"End on a button", "da", [](Form1&) { pressKey(Qt::Key_End); }},
+        WayOut{"window manager's close", "life", [](Form1& form) { form.close(); }},
+        WayOut{"screen reader's press of the exit", "life", [](Form1& form) {
+                 pressAsAScreenReaderDoes(*form.findChild<QPushButton*>(QStringLiteral("end")));
+               }}));
 
 // Counts paints of the narration box while a turn is running.
 class PaintWatch : public QObject {
