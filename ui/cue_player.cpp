@@ -36,6 +36,9 @@ bool CuePlayer::deviceReady() {
   sdl_ = sdlAudio();
   if (sdl_ == nullptr) return false;
   sdl_->setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Дорвалин");
+  // SDL would turn SIGINT and SIGTERM into a quit event that no one here reads, and the
+  // game would outlive a Ctrl-C, a kill or a logout; left alone, they end it.
+  sdl_->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (sdl_->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
   initialised_ = true;
 
