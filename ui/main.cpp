@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "ui/game_main.h"
+#include "ui/no_display.h"
 
 int main(int, char** argv) {
+  if (dorvalin::noDisplayNamed()) return dorvalin::reportNoDisplay();
   // Qt's own options (-style, -qwindowgeometry, ...) would change the fixed window too.
   int justTheProgramName = 1;
-  QApplication app(justTheProgramName, argv);
-  return dorvalin::runGame(app);
+  const auto app = dorvalin::connectToDisplay(justTheProgramName, argv);
+  return dorvalin::runGame(*app);
 }

@@ -1,0 +1,23 @@
+#pragma once
+// Without a graphical display Qt cannot open the window and aborts, with English advice to
+// reinstall. The player is told in Russian instead, and where the game plays without one.
+
+#include <memory>
+
+class QApplication;
+
+namespace dorvalin {
+
+// True when nothing names a display for the window: no X display, no Wayland display and
+// no Qt platform chosen by hand.
+bool noDisplayNamed();
+
+// Tells the player, on standard error, that there is no graphical display; returns the
+// status the program ends with.
+int reportNoDisplay();
+
+// The application, connected to its display. A display that is named but cannot be
+// reached is reported as above, and the program ends there.
+std::unique_ptr<QApplication> connectToDisplay(int& argc, char** argv);
+
+}  // namespace dorvalin
