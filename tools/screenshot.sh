@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--inside-xvfb" ]; then
-  tools/setup-debian.sh xdotool icewm x11-utils
+  tools/setup-debian.sh icewm x11-utils
   build=${1:-build}
   [ -x "$build/ui/dorvalin" ] || { echo "no $build/ui/dorvalin: build the game first" >&2; exit 1; }
   exec xvfb-run -a -s "-screen 0 640x400x24" "$0" --inside-xvfb "$build"

@@ -18,7 +18,7 @@ play_packages=(
 test_packages=(
   libgtest-dev libgmock-dev     # unit tests
   libbenchmark-dev              # benchmarks
-  xvfb xauth                    # screenshots of the real window
+  xvfb xauth xdotool            # the real window, clicked in tests and photographed
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
 )
 
