@@ -1,7 +1,9 @@
 #pragma once
-// The mood picture for a health value: 1 cheerful (75 and more) to 5 dead (0 or less).
+// The mood picture for a health value: 1 cheerful (75 and more) to 5 dead (0 or less),
+// and the words for what each one shows.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "core/numbers.h"
@@ -20,5 +22,18 @@ constexpr int moodLevel(Int16 health) {
 }
 
 constexpr std::string_view moodPicture(Int16 health) { return kMoodPictures[moodLevel(health) - 1]; }
+
+// The player's condition each picture shows, cheerful to dead, as words that follow
+// "Состояние:".
+inline constexpr std::array<std::string_view, kMoodPictures.size()> kConditionWords = {
+    "бодрое", "сносное", "помятое", "тяжёлое", "посмертное"};
+
+// The level a mood picture shows, or 0 for a path that names none of them.
+constexpr int moodLevelOfPicture(std::string_view path) {
+  for (std::size_t i = 0; i < kMoodPictures.size(); ++i) {
+    if (kMoodPictures[i] == path) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
 
 }  // namespace dorvalin

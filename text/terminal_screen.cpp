@@ -1,25 +1,13 @@
 #include "text/terminal_screen.h"
 
-#include <algorithm>
-#include <array>
-
 #include "core/mood_picture.h"
 #include "core/utf8.h"
 #include "story/media_names.h"
 
 namespace dorvalin {
 
-namespace {
-
-// The player's condition for each mood picture, cheerful to dead.
-constexpr std::array<std::string_view, kMoodPictures.size()> kConditions = {
-    "бодрое", "сносное", "помятое", "тяжёлое", "посмертное"};
-
-}  // namespace
-
 void TerminalScreen::showMoodPicture(std::string_view path) {
-  const auto* found = std::find(kMoodPictures.begin(), kMoodPictures.end(), path);
-  if (found != kMoodPictures.end()) condition_ = kConditions[found - kMoodPictures.begin()];
+  if (const int level = moodLevelOfPicture(path)) condition_ = kConditionWords[level - 1];
 }
 
 void TerminalScreen::playCue(std::string_view path) {

@@ -19,12 +19,15 @@
 
 #include <stdexcept>
 
+#include "core/mood_picture.h"
 #include "ui/app_info.h"
 #include "ui/bmp_check.h"
 #include "ui/bmp_image.h"
 #include "ui/built_in_pictures.h"
 #include "ui/media_lookup.h"
 #include "ui/narration_font.h"
+#include "ui/screen_reader.h"
+#include "ui/turn_announcer.h"
 
 namespace dorvalin {
 
@@ -122,8 +125,8 @@ Form1::Form1(const Story& story, RandomSource& random,
     : game_(story, *this, random),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
-      // While a cue sounds the window repaints and hears the player leave; other input
-      // waits in the gate for the turn's end.
+      // While a cue sounds the window repaints and hears the player leave, and a screen
+      // reader hears its keys at once; other input waits in the gate for the turn's end.
       cues_([this] {
         QCoreApplication::processEvents();
         return !exitStatus_;
@@ -138,6 +141,7 @@ Form1::Form1(const Story& story, RandomSource& random,
   setFixedSize(kClientSize);
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
                                   screen()->availableGeometry()));
+  describeWindowToScreenReaders();
   buildControls();
   QCoreApplication::instance()->installEventFilter(this);
 }
@@ -196,7 +200,9 @@ void Form1::buildControls() {
   const QString coinsName = QStringLiteral("coins");
   coins->setPixmap(builtInPicture(coinsName).pixmap(builtInPictureSize(coinsName), 2.0));
 
-  pic_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Настроение"));
+  pic_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
+
+  announcer_ = new TurnAnnouncer(*this, *text3_, {life_, money_});
 
   life_->setFocus();
 }
@@ -235,7 +241,9 @@ bool Form1::deferredPastTheTurn(std::function<void()> press) {
 void Form1::runTurn(ChoiceButton button) {
   if (exitStatus_ || deferredPastTheTurn([this, button] { runTurn(button); })) return;
   gate_.hold();
+  announcer_->turnStarts();
   guarded([&] { game_.pressButton(button); });
+  if (!exitStatus_) announcer_->turnEnded();
   gate_.release();
   gate_.deliverHeld([this] { return exitStatus_.has_value(); });
 }
@@ -306,6 +314,9 @@ void Form1::showMoodPicture(std::string_view path) {
   if (picture.isNull()) picture = anyFormat.read();
   if (picture.isNull()) throw unreadable(QStringLiteral("не картинка или испорченная картинка"));
   pic_->setPixmap(QPixmap::fromImage(picture));
+  if (const int level = moodLevelOfPicture(path)) {
+    pic_->setAccessibleDescription(fromUtf8(kConditionWords[level - 1]));
+  }
   // Not stretched: the box takes the picture's size from its top-left corner.
   pic_->resize(picture.size());
 }

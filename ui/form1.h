@@ -22,6 +22,8 @@ class QTextEdit;
 
 namespace dorvalin {
 
+class TurnAnnouncer;
+
 class Form1 : public QWidget, public Screen {
  public:
   // Tells the player about a fatal error before the program ends.
@@ -85,6 +87,7 @@ class Form1 : public QWidget, public Screen {
   QLineEdit* money_ = nullptr;
   QTextEdit* text3_ = nullptr;
   QLabel* pic_ = nullptr;
+  TurnAnnouncer* announcer_ = nullptr;
 };
 
 }  // namespace dorvalin

@@ -120,7 +120,7 @@ TEST_F(Layout, EveryControlHasAnAccessibleName) {
   const std::pair<const char*, const char*> names[] = {
       {"da", "Да"},         {"net", "Нет"},       {"levo", "Влево"},       {"Прямо", "Вперёд"},
       {"pravo", "Вправо"},  {"end", "Выход"},     {"life", "Здоровье"},    {"money", "Деньги"},
-      {"Text3", "Рассказ"}, {"pic", "Настроение"}, {"Image1", "Монеты"}, {"Image2", "Аптечка"},
+      {"Text3", "Рассказ"}, {"pic", "Состояние"}, {"Image1", "Монеты"}, {"Image2", "Аптечка"},
       {"Line1", "Разделитель"}, {"Line2", "Разделитель"}};
   for (const auto& [name, accessible] : names) {
     EXPECT_EQ(control<QWidget>(name)->accessibleName(), QString::fromUtf8(accessible)) << name;

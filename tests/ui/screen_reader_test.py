@@ -1,0 +1,275 @@
+#!/usr/bin/python3
+"""The window as a screen reader meets it.
+
+Starts the real program on a display and a session bus of its own, with the accessibility
+bus told that a screen reader is on (Qt loads its accessibility bridge only then), presses
+Right through the button's accessible action, presses Tab while the turn's blows sound,
+and checks what a reader is given: the passage and the changed health as a notification
+while the focus stays put, the numbers as whole text, the Tab at once, each control's role
+and name.
+
+    dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
+
+Debian's own python3: the accessibility client library is packaged for it alone.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import warnings
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+PROGRAM = None
+
+# Bounds that only catch a hang; a turn of five blows lasts about two seconds.
+START_BOUND = 30
+TURN_BOUND = 30
+
+TAB_KEYSYM = 0xFF09
+
+# Every child of the window a reader meets, by name and role. The announcer is there too,
+# nameless until the first turn and hidden.
+CONTROLS = [
+    ("Здоровье", "text"),
+    ("Да", "push button"),
+    ("Нет", "push button"),
+    ("Влево", "push button"),
+    ("Вперёд", "push button"),
+    ("Вправо", "push button"),
+    ("Выход", "push button"),
+    ("Деньги", "text"),
+    ("Рассказ", "text"),
+    ("Разделитель", "separator"),
+    ("Разделитель", "separator"),
+    ("Аптечка", "image"),
+    ("Монеты", "image"),
+    ("Состояние", "image"),
+    ("", "notification"),
+]
+
+CONDITION_BY_LEVEL = ["бодрое", "сносное", "помятое", "тяжёлое", "посмертное"]
+
+
+def condition(health):
+    for floor, words in zip((75, 50, 25, 1), CONDITION_BY_LEVEL):
+        if health >= floor:
+            return words
+    return CONDITION_BY_LEVEL[-1]
+
+
+def pump_until(done, bound, what):
+    """Runs the client's event loop until done() holds; fails after `bound` seconds."""
+    deadline = time.monotonic() + bound
+    context = GLib.MainContext.default()
+    while not done():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"gave up after {bound} s waiting for {what}")
+        context.iteration(False)
+        time.sleep(0.005)
+
+
+def start_display():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise AssertionError("Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+def switch_screen_reader_on(display):
+    """What a screen reader does as it starts: tell every program on the bus it is there.
+
+    The accessibility bus and its registry are started by the session bus when first asked
+    for; they are told the display first, so that the registry can type keys on it.
+    """
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "UpdateActivationEnvironment", GLib.Variant("(a{ss})", ({"DISPLAY": display},)),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "ScreenReaderEnabled",
+                                         GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+class Recorder:
+    """Everything the reader's side hears, stamped with the time it arrived."""
+
+    def __init__(self):
+        self.events = []
+        self.keys = []
+        self.event_listener = Atspi.EventListener.new(self.on_event)
+        for name in ("object:state-changed:showing", "object:state-changed:focused",
+                     "object:text-changed:insert"):
+            self.event_listener.register(name)
+        self.key_listener = Atspi.DeviceListener.new(self.on_key)
+        Atspi.register_keystroke_listener(
+            self.key_listener, None, 0, 1 << Atspi.EventType.KEY_PRESSED_EVENT,
+            Atspi.KeyListenerSyncType.SYNCHRONOUS)
+
+    def on_event(self, event):
+        try:
+            source_name, role = event.source.get_name(), event.source.get_role_name()
+        except GLib.Error:
+            return
+        self.events.append((time.monotonic(), event.type, event.detail1, source_name, role))
+
+    def on_key(self, key):
+        self.keys.append((time.monotonic(), key.id))
+        return False  # not consumed: the program gets the key back
+
+    def first(self, kind, role=None, name=None, after=0.0):
+        """The first such event since `after`; a state change only as the state is set."""
+        for stamp, type_, detail, source, source_role in self.events:
+            if (stamp >= after and type_ == kind
+                    and (detail == 1 or not kind.startswith("object:state-changed"))
+                    and (role is None or source_role == role) and (name is None or source == name)):
+                return stamp, source
+        return None
+
+
+class ScreenReaderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.display_server, display = start_display()
+        cls.addClassCleanup(cls.display_server.terminate)
+        switch_screen_reader_on(display)
+        cls.heard = Recorder()
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+                   SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull)
+        env.pop("WAYLAND_DISPLAY", None)
+        cls.game = subprocess.Popen([PROGRAM], env=env, cwd=tempfile.gettempdir())
+        cls.addClassCleanup(cls.stop_game)
+
+        cls.window = None
+        pump_until(cls.find_window, START_BOUND, "the window to reach the accessibility bus")
+        cls.controls = {}
+        for child in children(cls.window):
+            cls.controls.setdefault(child.get_name(), child)
+        cls.controls_before_the_turn = [(c.get_name(), c.get_role_name())
+                                        for c in children(cls.window)]
+        # With no window manager on the display a click makes the window the active one,
+        # as a reader's user would find it; the coins take a click with no effect.
+        coins = cls.controls["Монеты"].get_extents(Atspi.CoordType.SCREEN)
+        Atspi.generate_mouse_event(coins.x + coins.width // 2, coins.y + coins.height // 2,
+                                   "b1c")
+        pump_until(lambda: cls.window.get_state_set().contains(Atspi.StateType.ACTIVE),
+                   START_BOUND, "the window to become active")
+        cls.condition_before_the_turn = cls.controls["Состояние"].get_description()
+
+        cls.pressed_at = cls.press("Вправо")
+        story = "Рассказ"
+        pump_until(lambda: cls.heard.first("object:text-changed:insert", name=story,
+                                           after=cls.pressed_at),
+                   TURN_BOUND, "the passage of the turn")
+        # The blows are sounding now: the reader's key must reach it before they end.
+        cls.tab_at = time.monotonic()
+        Atspi.generate_keyboard_event(TAB_KEYSYM, None, Atspi.KeySynthType.SYM)
+        pump_until(lambda: cls.heard.first("object:state-changed:showing", role="notification",
+                                           after=cls.pressed_at),
+                   TURN_BOUND, "the end of the turn to be announced")
+        cls.announced_at, cls.announcement = cls.heard.first(
+            "object:state-changed:showing", role="notification", after=cls.pressed_at)
+        pump_until(lambda: cls.heard.first("object:state-changed:focused",
+                                           after=cls.pressed_at),
+                   TURN_BOUND, "the held Tab to move the focus")
+
+    @classmethod
+    def find_window(cls):
+        desktop = Atspi.get_desktop(0)
+        for app in children(desktop):
+            if app is None or app.get_process_id() != cls.game.pid:
+                continue
+            for window in children(app):
+                if window.get_state_set().contains(Atspi.StateType.SHOWING):
+                    cls.window = window
+                    return True
+        return False
+
+    @classmethod
+    def press(cls, name):
+        button = cls.controls[name]
+        with warnings.catch_warnings():  # the newer name is not in Debian 12's library
+            warnings.simplefilter("ignore", DeprecationWarning)
+            names = [Atspi.Action.get_action_name(button, i)
+                     for i in range(Atspi.Action.get_n_actions(button))]
+        pressed_at = time.monotonic()
+        Atspi.Action.do_action(button, names.index("Press"))
+        return pressed_at
+
+    @classmethod
+    def stop_game(cls):
+        if cls.game.poll() is None:
+            cls.game.terminate()
+        try:
+            cls.game.wait(10)
+        except subprocess.TimeoutExpired:
+            cls.game.kill()
+            cls.game.wait()
+
+    def test_every_control_has_its_role_and_name(self):
+        self.assertEqual(self.window.get_role_name(), "frame")
+        self.assertEqual(self.window.get_name(), "Дорвалин")
+        self.assertCountEqual(self.controls_before_the_turn, CONTROLS)
+
+    def test_the_turn_is_announced_and_the_focus_stays(self):
+        health = text_of(self.controls["Здоровье"])
+        expected = " ".join(text_of(self.controls["Рассказ"]).split())
+        if health != "100":  # one draw in fifty leaves it as it was
+            expected += f"\nЗдоровье {health}."
+        self.assertEqual(self.announcement, expected)
+        focus_moved = self.heard.first("object:state-changed:focused", after=self.pressed_at)
+        self.assertGreater(focus_moved[0], self.announced_at,
+                           "the focus moved before the turn was announced")
+
+    def test_a_reader_key_arrives_during_the_turn_and_acts_after_it(self):
+        tabs = [stamp for stamp, _ in self.heard.keys if stamp >= self.tab_at]
+        self.assertTrue(tabs, "the Tab never reached the reader")
+        self.assertLess(tabs[0], self.announced_at, "the Tab reached the reader after the turn")
+        focus_moved = self.heard.first("object:state-changed:focused", after=self.tab_at)
+        self.assertEqual(focus_moved[1], "Да", "the Tab did not act after the turn")
+
+    def test_numbers_are_read_whole(self):
+        for name, starts_as in (("Здоровье", None), ("Деньги", "150")):
+            box = self.controls[name]
+            shown = text_of(box)
+            self.assertRegex(shown, r"^-?[0-9]+$", name)
+            if starts_as:
+                self.assertEqual(shown, starts_as, name)
+            for offset in range(len(shown)):
+                run = Atspi.Text.get_attribute_run(box, offset, False)
+                self.assertEqual((run.start_offset, run.end_offset), (0, len(shown)),
+                                 f"{name} at {offset}")
+
+    def test_the_picture_tells_the_condition(self):
+        self.assertEqual(self.condition_before_the_turn, "бодрое")
+        health = int(text_of(self.controls["Здоровье"]))
+        self.assertEqual(self.controls["Состояние"].get_description(), condition(health))
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)

@@ -1,0 +1,47 @@
+#include "ui/turn_announcer.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTextEdit>
+
+namespace dorvalin {
+
+QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber>& changed) {
+  // The blanks that set a sign-off apart on screen mean nothing when spoken.
+  QStringList sentences{passage.simplified()};
+  for (const ChangedNumber& number : changed) {
+    sentences << QStringLiteral("%1 %2.").arg(number.name, number.value);
+  }
+  return sentences.join(QLatin1Char('\n'));
+}
+
+TurnAnnouncer::TurnAnnouncer(QWidget& window, const QTextEdit& story,
+                             std::vector<const QLineEdit*> numbers)
+    : QWidget(&window), story_(story), numbers_(std::move(numbers)) {
+  setObjectName(QStringLiteral("announcer"));
+  setGeometry(0, 0, 0, 0);
+  setFocusPolicy(Qt::NoFocus);
+  hide();
+}
+
+void TurnAnnouncer::turnStarts() {
+  before_.clear();
+  for (const QLineEdit* number : numbers_) before_.push_back(number->text());
+}
+
+void TurnAnnouncer::turnEnded() {
+  if (!QAccessible::isActive()) return;
+  std::vector<ChangedNumber> changed;
+  for (std::size_t i = 0; i < numbers_.size() && i < before_.size(); ++i) {
+    if (numbers_[i]->text() != before_[i]) {
+      changed.push_back({numbers_[i]->accessibleName(), numbers_[i]->text()});
+    }
+  }
+  // A reader speaks a notification as it appears, not when its text changes.
+  hide();
+  setAccessibleName(turnAnnouncement(story_.toPlainText(), changed));
+  show();
+}
+
+}  // namespace dorvalin
