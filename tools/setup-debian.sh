@@ -19,6 +19,7 @@ test_packages=(
   libgtest-dev libgmock-dev     # unit tests
   libbenchmark-dev              # benchmarks
   xvfb xauth xdotool            # the real window, clicked in tests and photographed
+  dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # the window as a screen reader meets it
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
 )
 

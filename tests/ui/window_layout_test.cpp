@@ -1,6 +1,7 @@
 // The window as laid out: title, fixed size and frame, every control's name, kind, place,
-// tooltip, editability and tab order, accessible names and pictures sharp at 2x.
+// tooltip, editability and tab order, what a screen reader is told and pictures sharp at 2x.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+
+#include <string_view>
 
 #include "story/opening_passage.h"
 #include "story/story.h"
@@ -68,6 +71,8 @@ const ControlRow kControls[] = {
     {"Image2", "QLabel", {24, 32, 47, 47}, ""},
     {"Image1", "QLabel", {104, 16, 65, 73}, ""},
     {"pic", "QLabel", {392, 16, 97, 113}, ""},
+    // Takes no room: it is there to be heard by a screen reader.
+    {"announcer", "QWidget", {0, 0, 0, 0}, ""},
 };
 
 TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
@@ -116,14 +121,60 @@ TEST_F(Layout, LifeHasTheFocusWhenTheWindowOpens) {
   EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("life"));
 }
 
-TEST_F(Layout, EveryControlHasAnAccessibleName) {
-  const std::pair<const char*, const char*> names[] = {
-      {"da", "Да"},         {"net", "Нет"},       {"levo", "Влево"},       {"Прямо", "Вперёд"},
-      {"pravo", "Вправо"},  {"end", "Выход"},     {"life", "Здоровье"},    {"money", "Деньги"},
-      {"Text3", "Рассказ"}, {"pic", "Состояние"}, {"Image1", "Монеты"}, {"Image2", "Аптечка"},
-      {"Line1", "Разделитель"}, {"Line2", "Разделитель"}};
-  for (const auto& [name, accessible] : names) {
-    EXPECT_EQ(control<QWidget>(name)->accessibleName(), QString::fromUtf8(accessible)) << name;
+// What a screen reader is told each control is and is called.
+TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
+  struct Expected {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+  };
+  const Expected controls[] = {
+      {"Form1", QAccessible::Window, "Дорвалин"},
+      {"da", QAccessible::Button, "Да"},
+      {"net", QAccessible::Button, "Нет"},
+      {"levo", QAccessible::Button, "Влево"},
+      {"Прямо", QAccessible::Button, "Вперёд"},
+      {"pravo", QAccessible::Button, "Вправо"},
+      {"end", QAccessible::Button, "Выход"},
+      {"life", QAccessible::EditableText, "Здоровье"},
+      {"money", QAccessible::EditableText, "Деньги"},
+      {"Text3", QAccessible::EditableText, "Рассказ"},
+      {"pic", QAccessible::Graphic, "Состояние"},
+      {"Image1", QAccessible::Graphic, "Монеты"},
+      {"Image2", QAccessible::Graphic, "Аптечка"},
+      {"Line1", QAccessible::Separator, "Разделитель"},
+      {"Line2", QAccessible::Separator, "Разделитель"},
+      {"announcer", QAccessible::Notification, ""},
+  };
+  form->Form_Load();  // the mood picture is a picture once there is one
+  for (const Expected& expected : controls) {
+    QWidget* widget = expected.control == std::string_view("Form1")
+                          ? form.get()
+                          : control<QWidget>(expected.control);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(accessible, nullptr) << expected.control;
+    EXPECT_EQ(accessible->role(), expected.role) << expected.control;
+    EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf8(expected.name))
+        << expected.control;
+  }
+}
+
+// Qt's own single-line box reports an empty run of attributes at each offset, from which a
+// reader builds "6" out of 62.
+TEST_F(Layout, NumberBoxesGiveTheirWholeTextAsOneRun) {
+  for (const char* name : {"life", "money"}) {
+    auto* box = control<QLineEdit>(name);
+    box->setText(QStringLiteral("-1234"));
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_EQ(text->text(0, text->characterCount()), QStringLiteral("-1234")) << name;
+    for (int offset = 0; offset < 5; ++offset) {
+      int start = -1;
+      int end = -1;
+      text->attributes(offset, &start, &end);
+      EXPECT_EQ(start, 0) << name << " at " << offset;
+      EXPECT_EQ(end, 5) << name << " at " << offset;
+    }
   }
 }
 

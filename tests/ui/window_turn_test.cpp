@@ -12,7 +12,9 @@
 
 #include <fstream>
 
+#include "core/mood_picture.h"
 #include "story/opening_passage.h"
+#include "ui/turn_announcer.h"
 #include "window_fixture.h"
 
 namespace dorvalin::ui_test {
@@ -151,6 +153,9 @@ TEST_P(EachAnswer, RunsATurnAndShowsItsResult) {
   EXPECT_EQ(life(), QString::fromUtf8(answer.life));
   EXPECT_EQ(money(), QString::fromUtf8(answer.money));
   EXPECT_EQ(picSize(), moodPictureSize(answer.moodPicture));
+  // A screen reader hears the condition the picture shows.
+  EXPECT_EQ(control<QLabel>("pic")->accessibleDescription(),
+            QString::fromUtf8(kConditionWords[answer.moodPicture - 1]));
   EXPECT_EQ(random.left(), 0U);
 }
 
@@ -163,6 +168,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Answer{"levo", {}, "Ответ: влево", "60", "150", 2},
                       Answer{"pravo", {}, "Ответ: вправо", "30", "150", 3},
                       Answer{"Прямо", {}, "Ответ: прямо", "100", "0", 1}));
+
+// What a screen reader says after a turn. The blanks that set the sign-off of the home
+// passage apart on screen are closed up.
+TEST(TurnAnnouncement, IsThePassageThenEachChangedNumber) {
+  const QString home = QStringLiteral("Вы дома.\n") + QString(252, QLatin1Char(' ')) +
+                       QStringLiteral("Продолжение следует");
+  EXPECT_EQ(turnAnnouncement(home, {}), QStringLiteral("Вы дома. Продолжение следует"));
+  EXPECT_EQ(turnAnnouncement(QStringLiteral("Удар."),
+                             {{QStringLiteral("Здоровье"), QStringLiteral("62")},
+                              {QStringLiteral("Деньги"), QStringLiteral("0")}}),
+            QStringLiteral("Удар.\nЗдоровье 62.\nДеньги 0."));
+}
 
 TEST_F(Turns, AfterDeathEveryAnswerButtonStillWorks) {
   load(answerStory());
