@@ -2,11 +2,11 @@
 """The window as a screen reader meets it.
 
 Starts the real program on a display and a session bus of its own, with the accessibility
-bus told that a screen reader is on (Qt loads its accessibility bridge only then), presses
-Right through the button's accessible action, presses Tab while the turn's blows sound,
-and checks what a reader is given: the passage and the changed health as a notification
-while the focus stays put, the numbers as whole text, the Tab at once, each control's role
-and name.
+bus told that a screen reader is on (Qt loads its accessibility bridge only then), twice:
+once to read the window as it opens (each control's role and name, the numbers as whole
+text, the picture's condition), once to press Right through the button's accessible
+action and Tab while the turn's blows sound (the passage and the changed health as a
+notification while the focus stays put, the Tab heard at once and acting after the turn).
 
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 
@@ -151,7 +151,9 @@ class Recorder:
         return None
 
 
-class ScreenReaderTest(unittest.TestCase):
+class TheGame(unittest.TestCase):
+    """Starts the program on a display of its own, finds its window and makes it active."""
+
     @classmethod
     def setUpClass(cls):
         cls.display_server, display = start_display()
@@ -169,8 +171,6 @@ class ScreenReaderTest(unittest.TestCase):
         cls.controls = {}
         for child in children(cls.window):
             cls.controls.setdefault(child.get_name(), child)
-        cls.controls_before_the_turn = [(c.get_name(), c.get_role_name())
-                                        for c in children(cls.window)]
         # With no window manager on the display a click makes the window the active one,
         # as a reader's user would find it; the coins take a click with no effect.
         coins = cls.controls["Монеты"].get_extents(Atspi.CoordType.SCREEN)
@@ -178,24 +178,6 @@ class ScreenReaderTest(unittest.TestCase):
                                    "b1c")
         pump_until(lambda: cls.window.get_state_set().contains(Atspi.StateType.ACTIVE),
                    START_BOUND, "the window to become active")
-        cls.condition_before_the_turn = cls.controls["Состояние"].get_description()
-
-        cls.pressed_at = cls.press("Вправо")
-        story = "Рассказ"
-        pump_until(lambda: cls.heard.first("object:text-changed:insert", name=story,
-                                           after=cls.pressed_at),
-                   TURN_BOUND, "the passage of the turn")
-        # The blows are sounding now: the reader's key must reach it before they end.
-        cls.tab_at = time.monotonic()
-        Atspi.generate_keyboard_event(TAB_KEYSYM, None, Atspi.KeySynthType.SYM)
-        pump_until(lambda: cls.heard.first("object:state-changed:showing", role="notification",
-                                           after=cls.pressed_at),
-                   TURN_BOUND, "the end of the turn to be announced")
-        cls.announced_at, cls.announcement = cls.heard.first(
-            "object:state-changed:showing", role="notification", after=cls.pressed_at)
-        pump_until(lambda: cls.heard.first("object:state-changed:focused",
-                                           after=cls.pressed_at),
-                   TURN_BOUND, "the held Tab to move the focus")
 
     @classmethod
     def find_window(cls):
@@ -230,10 +212,48 @@ class ScreenReaderTest(unittest.TestCase):
             cls.game.kill()
             cls.game.wait()
 
+
+class TheWindowAsItOpens(TheGame):
     def test_every_control_has_its_role_and_name(self):
         self.assertEqual(self.window.get_role_name(), "frame")
         self.assertEqual(self.window.get_name(), "Дорвалин")
-        self.assertCountEqual(self.controls_before_the_turn, CONTROLS)
+        self.assertCountEqual([(c.get_name(), c.get_role_name()) for c in children(self.window)],
+                              CONTROLS)
+
+    def test_numbers_are_read_whole(self):
+        for name, shown in (("Здоровье", "100"), ("Деньги", "150")):
+            box = self.controls[name]
+            self.assertEqual(text_of(box), shown, name)
+            for offset in range(len(shown)):
+                run = Atspi.Text.get_attribute_run(box, offset, False)
+                self.assertEqual((run.start_offset, run.end_offset), (0, len(shown)),
+                                 f"{name} at {offset}")
+
+    def test_the_picture_tells_the_condition(self):
+        self.assertEqual(self.controls["Состояние"].get_description(), "бодрое")
+
+
+class OneTurn(TheGame):
+    """Right at the start: the gang's blows, five cues, and health down by up to 49."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.pressed_at = cls.press("Вправо")
+        pump_until(lambda: cls.heard.first("object:text-changed:insert", name="Рассказ",
+                                           after=cls.pressed_at),
+                   TURN_BOUND, "the passage of the turn")
+        # The blows are sounding now: the reader's key must reach it before they end.
+        cls.tab_at = time.monotonic()
+        Atspi.generate_keyboard_event(TAB_KEYSYM, None, Atspi.KeySynthType.SYM)
+        pump_until(lambda: cls.heard.first("object:state-changed:showing", role="notification",
+                                           after=cls.pressed_at),
+                   TURN_BOUND, "the end of the turn to be announced")
+        cls.announced_at, cls.announcement = cls.heard.first(
+            "object:state-changed:showing", role="notification", after=cls.pressed_at)
+        pump_until(lambda: cls.heard.first("object:state-changed:focused",
+                                           after=cls.pressed_at),
+                   TURN_BOUND, "the held Tab to move the focus")
 
     def test_the_turn_is_announced_and_the_focus_stays(self):
         health = text_of(self.controls["Здоровье"])
@@ -252,20 +272,7 @@ class ScreenReaderTest(unittest.TestCase):
         focus_moved = self.heard.first("object:state-changed:focused", after=self.tab_at)
         self.assertEqual(focus_moved[1], "Да", "the Tab did not act after the turn")
 
-    def test_numbers_are_read_whole(self):
-        for name, starts_as in (("Здоровье", None), ("Деньги", "150")):
-            box = self.controls[name]
-            shown = text_of(box)
-            self.assertRegex(shown, r"^-?[0-9]+$", name)
-            if starts_as:
-                self.assertEqual(shown, starts_as, name)
-            for offset in range(len(shown)):
-                run = Atspi.Text.get_attribute_run(box, offset, False)
-                self.assertEqual((run.start_offset, run.end_offset), (0, len(shown)),
-                                 f"{name} at {offset}")
-
-    def test_the_picture_tells_the_condition(self):
-        self.assertEqual(self.condition_before_the_turn, "бодрое")
+    def test_the_picture_tells_the_new_condition(self):
         health = int(text_of(self.controls["Здоровье"]))
         self.assertEqual(self.controls["Состояние"].get_description(), condition(health))
 
