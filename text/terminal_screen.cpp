@@ -1,5 +1,7 @@
 #include "text/terminal_screen.h"
 
+#include <algorithm>
+
 #include "core/mood_picture.h"
 #include "core/utf8.h"
 #include "story/media_names.h"
