@@ -35,8 +35,8 @@
 
 #include "core/random_source.h"
 #include "story/story.h"
-#include "ui/cue_player.h"
-#include "ui/form1.h"
+#include "ui/audio/cue_player.h"
+#include "ui/window/form1.h"
 #include "tests/ui/wav_fixture.h"
 
 namespace {

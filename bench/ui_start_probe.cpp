@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "ui/form1.h"
-#include "ui/game_main.h"
+#include "ui/window/form1.h"
+#include "ui/window/game_main.h"
 #include "ui_first_paint.h"
 
 int main(int argc, char** argv) {

@@ -32,7 +32,7 @@ if(TARGET dorvalin)
     string(REPLACE ":" ";" size_and_file ${size_and_file})
     list(GET size_and_file 0 size)
     list(GET size_and_file 1 file)
-    install(FILES ${PROJECT_SOURCE_DIR}/ui/pictures/${file}
+    install(FILES ${PROJECT_SOURCE_DIR}/ui/window/pictures/${file}
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps RENAME dorvalin.png)
   endforeach()
 endif()

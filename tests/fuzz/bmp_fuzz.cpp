@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/bmp_check.h"
+#include "ui/media/bmp_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> file(data, size);

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/media_lookup.h"
+#include "ui/media/media_lookup.h"
 
 namespace fs = std::filesystem;
 

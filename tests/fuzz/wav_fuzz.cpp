@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/wav_file.h"
+#include "ui/audio/wav_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/mood_picture.h"
 #include "story/media_names.h"
 #include "tests/media/media_formats.h"
-#include "ui/media_lookup.h"
+#include "ui/media/media_lookup.h"
 
 namespace fs = std::filesystem;
 using namespace dorvalin;
@@ -134,7 +134,7 @@ TEST(BuiltInPictures, EachHasItsSizeAndADoubleSizeTwin) {
       {"firstaid", {47, 47}}, {"coins", {88, 101}}};
   for (const auto& [name, size] : sizes) {
     for (int scale : {1, 2}) {
-      const auto file = kRoot / "ui/pictures" / (name + (scale == 2 ? "@2x.png" : ".png"));
+      const auto file = kRoot / "ui/window/pictures" / (name + (scale == 2 ? "@2x.png" : ".png"));
       SCOPED_TRACE(file.string());
       std::string error;
       const auto info = readPng(slurp(file), error);
@@ -146,7 +146,7 @@ TEST(BuiltInPictures, EachHasItsSizeAndADoubleSizeTwin) {
 }
 
 TEST(BuiltInPictures, ResourceListNamesExactlyThePicturesInTheFolder) {
-  const auto qrc = slurp(kRoot / "ui/pictures/pictures.qrc");
+  const auto qrc = slurp(kRoot / "ui/window/pictures/pictures.qrc");
   const std::string text(qrc.begin(), qrc.end());
   std::set<std::string> listed;
   const std::string open = "<file>";
@@ -155,7 +155,7 @@ TEST(BuiltInPictures, ResourceListNamesExactlyThePicturesInTheFolder) {
     listed.insert(text.substr(at, text.find('<', at) - at));
   }
   std::set<std::string> present;
-  for (const auto& e : fs::directory_iterator(kRoot / "ui/pictures"))
+  for (const auto& e : fs::directory_iterator(kRoot / "ui/window/pictures"))
     if (e.path().extension() == ".png") present.insert(e.path().filename().string());
   EXPECT_EQ(listed, present);
 }

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/app_info.h"
+#include "ui/window/app_info.h"
 
 namespace dorvalin {
 namespace {

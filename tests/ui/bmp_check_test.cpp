@@ -5,8 +5,8 @@
 #include <QBuffer>
 #include <QImageReader>
 
-#include "ui/bmp_check.h"
-#include "ui/bmp_image.h"
+#include "ui/media/bmp_check.h"
+#include "ui/window/bmp_image.h"
 
 namespace dorvalin {
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/cue_player.h"
+#include "ui/audio/cue_player.h"
 #include "wav_fixture.h"
 
 namespace dorvalin {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/media_lookup.h"
+#include "ui/media/media_lookup.h"
 #include "wav_fixture.h"
 
 namespace dorvalin::media {

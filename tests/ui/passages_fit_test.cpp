@@ -12,8 +12,8 @@
 #include "core/random_source.h"
 #include "story/story.h"
 #include "story_passages.h"
-#include "ui/form1.h"
-#include "ui/narration_font.h"
+#include "ui/window/form1.h"
+#include "ui/window/narration_font.h"
 
 namespace dorvalin {
 namespace {

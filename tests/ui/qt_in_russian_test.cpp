@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/qt_in_russian.h"
+#include "ui/window/qt_in_russian.h"
 
 namespace dorvalin {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/resample.h"
+#include "ui/audio/resample.h"
 
 namespace dorvalin {
 namespace {

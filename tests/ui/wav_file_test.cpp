@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/wav_file.h"
+#include "ui/audio/wav_file.h"
 #include "wav_fixture.h"
 
 namespace dorvalin {

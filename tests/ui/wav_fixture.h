@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "ui/cue_player.h"
+#include "ui/audio/cue_player.h"
 
 namespace dorvalin::ui_test {
 

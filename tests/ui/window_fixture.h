@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random_source.h"
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 #include "wav_fixture.h"
 
 namespace dorvalin::ui_test {

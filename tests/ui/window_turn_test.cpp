@@ -14,7 +14,7 @@
 
 #include "core/mood_picture.h"
 #include "story/opening_passage.h"
-#include "ui/turn_announcer.h"
+#include "ui/window/turn_announcer.h"
 #include "window_fixture.h"
 
 namespace dorvalin::ui_test {

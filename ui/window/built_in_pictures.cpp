@@ -1,11 +1,11 @@
-#include "ui/built_in_pictures.h"
+#include "ui/window/built_in_pictures.h"
 
 #include <QImage>
 #include <QPixmap>
 
 #include <cstdlib>
 
-#include "ui/baked_picture.h"
+#include "ui/window/baked_picture.h"
 
 namespace dorvalin {
 

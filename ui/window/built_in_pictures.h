@@ -1,6 +1,6 @@
 #pragma once
 // The window's own pictures (button faces, the two status marks, the icon), compiled in
-// from ui/pictures. Each comes in its own size and at double size, so that it stays sharp
+// from ui/window/pictures. Each comes in its own size and at double size, so that it stays sharp
 // on a screen that scales by two.
 
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ui/narration_font.h"
+#include "ui/window/narration_font.h"
 
 namespace dorvalin {
 

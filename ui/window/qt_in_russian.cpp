@@ -1,4 +1,4 @@
-#include "ui/qt_in_russian.h"
+#include "ui/window/qt_in_russian.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "ui/bmp_check.h"
+#include "ui/media/bmp_check.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
-#include "ui/bmp_image.h"
+#include "ui/window/bmp_image.h"
 
 #include <optional>
 
-#include "ui/bmp_check.h"
+#include "ui/media/bmp_check.h"
 
 namespace dorvalin {
 

@@ -12,8 +12,8 @@
 
 #include "core/exit_status.h"
 #include "core/game.h"
-#include "ui/cue_player.h"
-#include "ui/input_gate.h"
+#include "ui/audio/cue_player.h"
+#include "ui/window/input_gate.h"
 
 class QLabel;
 class QLineEdit;

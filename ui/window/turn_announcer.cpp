@@ -1,4 +1,4 @@
-#include "ui/turn_announcer.h"
+#include "ui/window/turn_announcer.h"
 
 #include <QAccessible>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/no_display.h"
+#include "ui/window/no_display.h"
 
 #include <QApplication>
 

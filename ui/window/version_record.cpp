@@ -1,7 +1,7 @@
 // The program file's version record, the same keys the game has always carried, in a
 // section of its own: `readelf -p dorvalin_version dorvalin` prints it.
 
-#include "ui/app_info.h"
+#include "ui/window/app_info.h"
 
 [[gnu::used, gnu::section("dorvalin_version")]] const char kVersionRecord[] =
     "Translation=0409 04B0\n"

@@ -1,4 +1,4 @@
-#include "ui/resample.h"
+#include "ui/audio/resample.h"
 
 #include <cmath>
 

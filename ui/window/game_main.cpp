@@ -1,13 +1,13 @@
-#include "ui/game_main.h"
+#include "ui/window/game_main.h"
 
 #include <QApplication>
 
 #include "core/random_source.h"
 #include "story/story.h"
-#include "ui/app_info.h"
-#include "ui/form1.h"
-#include "ui/media_lookup.h"
-#include "ui/qt_in_russian.h"
+#include "ui/window/app_info.h"
+#include "ui/window/form1.h"
+#include "ui/media/media_lookup.h"
+#include "ui/window/qt_in_russian.h"
 
 namespace dorvalin {
 

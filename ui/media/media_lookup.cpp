@@ -1,4 +1,4 @@
-#include "ui/media_lookup.h"
+#include "ui/media/media_lookup.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,8 +1,8 @@
-#include "ui/cue_player.h"
+#include "ui/audio/cue_player.h"
 
-#include "ui/resample.h"
-#include "ui/sdl_audio.h"
-#include "ui/wav_file.h"
+#include "ui/audio/resample.h"
+#include "ui/audio/sdl_audio.h"
+#include "ui/audio/wav_file.h"
 
 #include <algorithm>
 #include <chrono>

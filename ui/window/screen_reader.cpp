@@ -1,4 +1,4 @@
-#include "ui/screen_reader.h"
+#include "ui/window/screen_reader.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "ui/turn_announcer.h"
+#include "ui/window/turn_announcer.h"
 
 namespace dorvalin {
 

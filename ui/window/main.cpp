@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "ui/game_main.h"
-#include "ui/no_display.h"
+#include "ui/window/game_main.h"
+#include "ui/window/no_display.h"
 
 int main(int, char** argv) {
   if (dorvalin::noDisplayNamed()) return dorvalin::reportNoDisplay();

@@ -1,4 +1,4 @@
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,14 +20,14 @@
 #include <stdexcept>
 
 #include "core/mood_picture.h"
-#include "ui/app_info.h"
-#include "ui/bmp_check.h"
-#include "ui/bmp_image.h"
-#include "ui/built_in_pictures.h"
-#include "ui/media_lookup.h"
-#include "ui/narration_font.h"
-#include "ui/screen_reader.h"
-#include "ui/turn_announcer.h"
+#include "ui/media/bmp_check.h"
+#include "ui/media/media_lookup.h"
+#include "ui/window/app_info.h"
+#include "ui/window/bmp_image.h"
+#include "ui/window/built_in_pictures.h"
+#include "ui/window/narration_font.h"
+#include "ui/window/screen_reader.h"
+#include "ui/window/turn_announcer.h"
 
 namespace dorvalin {
 

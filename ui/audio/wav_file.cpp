@@ -1,4 +1,4 @@
-#include "ui/wav_file.h"
+#include "ui/audio/wav_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
-#include "ui/app_info.h"
+#include "ui/window/app_info.h"
 
 #include <QApplication>
 
-#include "ui/built_in_pictures.h"
+#include "ui/window/built_in_pictures.h"
 
 namespace dorvalin {
 

@@ -1,4 +1,4 @@
-#include "ui/sdl_audio.h"
+#include "ui/audio/sdl_audio.h"
 
 #include <dlfcn.h>
 

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
   std::ofstream out(argv[2], std::ios::binary);
   out << "// Written by bake_pictures from " << QFileInfo(qrc.fileName()).fileName().toStdString()
-      << "; do not edit.\n#include \"ui/baked_picture.h\"\n\nnamespace dorvalin {\nnamespace {\n";
+      << "; do not edit.\n#include \"ui/window/baked_picture.h\"\n\nnamespace dorvalin {\nnamespace {\n";
   std::string table;
   int count = 0;
   static const QRegularExpression file(QStringLiteral("<file>([^<]+)</file>"));
