@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/little_endian.h"
 #include "ui/audio/wav_file.h"
 
-namespace {
-
-std::uint32_t read32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-}  // namespace
+using dorvalin::little_endian::read32;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::uint8_t> bytes(data, data + size);

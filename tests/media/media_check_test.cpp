@@ -125,14 +125,15 @@ TEST(MediaSet, SoundCuesAreHeardOnASmallSpeaker) {
   }
 }
 
-// The window's built-in pictures: each at the size of its control's picture and a
-// double-size twin for high-density screens.
+// The window's built-in pictures and their sizes.
+const std::map<std::string, std::pair<int, int>> kBuiltInPictureSizes = {
+    {"icon16", {16, 16}}, {"icon32", {32, 32}}, {"door", {39, 55}},     {"up", {23, 44}},
+    {"right", {49, 23}},  {"left", {44, 23}},   {"cross", {26, 26}},   {"tick", {37, 35}},
+    {"firstaid", {47, 47}}, {"coins", {88, 101}}};
+
+// Each at the size of its control's picture and a double-size twin for high-density screens.
 TEST(BuiltInPictures, EachHasItsSizeAndADoubleSizeTwin) {
-  const std::map<std::string, std::pair<int, int>> sizes = {
-      {"icon16", {16, 16}}, {"icon32", {32, 32}}, {"door", {39, 55}},     {"up", {23, 44}},
-      {"right", {49, 23}},  {"left", {44, 23}},   {"cross", {26, 26}},   {"tick", {37, 35}},
-      {"firstaid", {47, 47}}, {"coins", {88, 101}}};
-  for (const auto& [name, size] : sizes) {
+  for (const auto& [name, size] : kBuiltInPictureSizes) {
     for (int scale : {1, 2}) {
       const auto file = kRoot / "ui/window/pictures" / (name + (scale == 2 ? "@2x.png" : ".png"));
       SCOPED_TRACE(file.string());
@@ -145,19 +146,17 @@ TEST(BuiltInPictures, EachHasItsSizeAndADoubleSizeTwin) {
   }
 }
 
-TEST(BuiltInPictures, ResourceListNamesExactlyThePicturesInTheFolder) {
-  const auto qrc = slurp(kRoot / "ui/window/pictures/pictures.qrc");
-  const std::string text(qrc.begin(), qrc.end());
-  std::set<std::string> listed;
-  const std::string open = "<file>";
-  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
-    at += open.size();
-    listed.insert(text.substr(at, text.find('<', at) - at));
+// Every PNG in the folder is compiled into the window, so none may lie there unused.
+TEST(BuiltInPictures, TheFolderHoldsNoOtherPicture) {
+  std::set<std::string> expected;
+  for (const auto& [name, size] : kBuiltInPictureSizes) {
+    expected.insert(name + ".png");
+    expected.insert(name + "@2x.png");
   }
   std::set<std::string> present;
   for (const auto& e : fs::directory_iterator(kRoot / "ui/window/pictures"))
     if (e.path().extension() == ".png") present.insert(e.path().filename().string());
-  EXPECT_EQ(listed, present);
+  EXPECT_EQ(present, expected);
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include <string_view>
 #include <utility>
 
+#include "core/little_endian.h"
+#include "ui/media/bmp_file.h"
+
 namespace dorvalin::media_check {
 namespace {
 
-std::uint32_t le32(Bytes b, std::size_t at) {
-  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
-}
-std::uint16_t le16(Bytes b, std::size_t at) { return std::uint16_t(b[at] | b[at + 1] << 8); }
+using little_endian::read16;
+using little_endian::read32;
 std::uint32_t be32(Bytes b, std::size_t at) {
   return std::uint32_t(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
@@ -40,7 +41,7 @@ void measure16(Bytes data, WavInfo& info) {
   double sumSquares = 0;
   info.samples.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const int v = std::int16_t(le16(data, 2 * i));
+    const int v = std::int16_t(read16(data, 2 * i));
     info.samples.push_back(std::int16_t(v));
     peak = std::max(peak, std::abs(v));
     sumSquares += double(v) * v;
@@ -95,23 +96,23 @@ double energyShareAbove(std::span<const std::int16_t> samples, int sampleRate, d
 std::optional<WavInfo> readWav(Bytes b, std::string& error) {
   if (b.size() < 12 || !tagAt(b, 0, "RIFF") || !tagAt(b, 8, "WAVE"))
     return fail<WavInfo>(error, "not a RIFF WAVE file");
-  if (std::size_t(le32(b, 4)) + 8 != b.size())
+  if (std::size_t(read32(b, 4)) + 8 != b.size())
     return fail<WavInfo>(error, "RIFF size does not match the file size");
   WavInfo info;
   bool haveFormat = false;
   std::size_t at = 12;
   while (at + 8 <= b.size()) {
-    const std::size_t size = le32(b, at + 4);
+    const std::size_t size = read32(b, at + 4);
     const std::size_t body = at + 8;
     if (size > b.size() - body) return fail<WavInfo>(error, "a chunk runs past the end of the file");
     if (tagAt(b, at, "fmt ")) {
       if (size < 16) return fail<WavInfo>(error, "format chunk too short");
-      info.format = le16(b, body);
-      info.channels = le16(b, body + 2);
-      info.sampleRate = int(le32(b, body + 4));
-      const auto byteRate = le32(b, body + 8);
-      const int blockAlign = le16(b, body + 12);
-      info.bitsPerSample = le16(b, body + 14);
+      info.format = read16(b, body);
+      info.channels = read16(b, body + 2);
+      info.sampleRate = int(read32(b, body + 4));
+      const auto byteRate = read32(b, body + 8);
+      const int blockAlign = read16(b, body + 12);
+      info.bitsPerSample = read16(b, body + 14);
       if (info.channels == 0 || info.sampleRate == 0 || blockAlign != info.channels * info.bitsPerSample / 8 ||
           byteRate != std::uint32_t(info.sampleRate) * std::uint32_t(blockAlign))
         return fail<WavInfo>(error, "format chunk contradicts itself");
@@ -131,20 +132,16 @@ std::optional<WavInfo> readWav(Bytes b, std::string& error) {
 }
 
 std::optional<BmpInfo> readBmp(Bytes b, std::string& error) {
-  if (b.size() < 54 || !tagAt(b, 0, "BM")) return fail<BmpInfo>(error, "not a BMP file");
-  if (le32(b, 2) != b.size()) return fail<BmpInfo>(error, "header size does not match the file size");
-  const std::size_t pixelsAt = le32(b, 10);
-  if (le32(b, 14) < 40) return fail<BmpInfo>(error, "unsupported header version");
-  const auto width = std::int32_t(le32(b, 18));
-  const auto height = std::int32_t(le32(b, 22));
-  if (le16(b, 26) != 1) return fail<BmpInfo>(error, "plane count is not 1");
-  BmpInfo info{width, std::abs(height), le16(b, 28)};
-  if (width <= 0 || height == 0) return fail<BmpInfo>(error, "empty picture");
-  if (le32(b, 30) != 0) return fail<BmpInfo>(error, "compressed pixels");
-  const std::size_t stride = (std::size_t(width) * std::size_t(info.bitsPerPixel) + 31) / 32 * 4;
-  if (pixelsAt < 54 || pixelsAt > b.size() || stride * std::size_t(info.height) > b.size() - pixelsAt)
+  const std::optional<media::BmpHeader> h = media::readBmpHeader(b);
+  if (!h) return fail<BmpInfo>(error, "not a BMP file");
+  if (h->fileSize != b.size()) return fail<BmpInfo>(error, "header size does not match the file size");
+  if (h->infoSize < 40) return fail<BmpInfo>(error, "unsupported header version");
+  if (h->planes != 1) return fail<BmpInfo>(error, "plane count is not 1");
+  if (h->width <= 0 || h->height == 0) return fail<BmpInfo>(error, "empty picture");
+  if (h->compression != media::kBmpUncompressed) return fail<BmpInfo>(error, "compressed pixels");
+  if (h->pixelsAt < 54 || media::bmpCutShort(b))
     return fail<BmpInfo>(error, "pixel rows run past the end of the file");
-  return info;
+  return BmpInfo{h->width, static_cast<int>(std::abs(std::int64_t{h->height})), h->bitsPerPixel};
 }
 
 std::optional<PngInfo> readPng(Bytes b, std::string& error) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/little_endian.h"
 #include "ui/audio/wav_file.h"
 #include "wav_fixture.h"
 
@@ -14,8 +15,7 @@ namespace {
 std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
 
 std::uint32_t sizeAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
-         (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+  return little_endian::read32(bytes, at);
 }
 
 TEST(ClampChunkSizes, CutsClaimsToTheBytesThatFollow) {
@@ -38,11 +38,18 @@ TEST(ClampChunkSizes, LeavesASoundFileAndScrapsAlone) {
   const std::vector<std::uint8_t> written{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(readCueFile(file), written);
 
-  for (std::string_view scrap : {std::string_view(""), std::string_view("RIFF\x10\x00"),
-                                 std::string_view("RIFF\x04\x00\x00\x00WAVEda", 14)}) {
-    std::vector<std::uint8_t> bytes = bytesOf(scrap);
+  // Shorter than a header, or a header that claims no more than follows it with only part
+  // of a chunk header after it: not a byte may change.
+  for (std::string_view scrap :
+       {std::string_view(""), std::string_view("RIFF\x10\x00"),
+        std::string_view("RIFF\x10\x00\x00\x00", 8),
+        std::string_view("RIFF\xff\xff\xff\xffWAV"),
+        std::string_view("RIFF\x04\x00\x00\x00WAVEda", 14),
+        std::string_view("RIFF\x0a\x00\x00\x00WAVEdata\xff\xff\xff", 19)}) {
+    const std::vector<std::uint8_t> before = bytesOf(scrap);
+    std::vector<std::uint8_t> bytes = before;
     clampChunkSizes(bytes);
-    EXPECT_EQ(bytes.size(), scrap.size());
+    EXPECT_EQ(bytes, before) << testing::PrintToString(scrap);
   }
 }
 

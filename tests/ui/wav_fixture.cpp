@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/little_endian.h"
+
 namespace dorvalin::ui_test {
 
 namespace {
@@ -66,7 +68,7 @@ std::vector<Frame> readPlayed(const std::filesystem::path& file) {
   const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
   std::vector<Frame> frames;
   const auto sample = [&](std::size_t at) {
-    return static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
+    return static_cast<std::int16_t>(little_endian::read16(bytes, at));
   };
   for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
     frames.push_back({sample(at), sample(at + 2)});

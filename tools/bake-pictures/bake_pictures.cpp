@@ -1,14 +1,12 @@
-// bake_pictures QRC OUTPUT.cpp: decodes every PNG that the resource list QRC names and
-// writes their pixels as C++ arrays (see baked_picture.h). Run while the program is built.
+// bake_pictures OUTPUT.cpp PNG...: decodes every PNG given and writes their pixels as C++
+// arrays (see ui/window/baked_picture.h). Run while the program is built, on every PNG in
+// ui/window/pictures/.
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <fstream>
@@ -23,24 +21,18 @@ int fail(const QString& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return fail(QStringLiteral("usage: bake_pictures QRC OUTPUT.cpp"));
+  if (argc < 3) return fail(QStringLiteral("usage: bake_pictures OUTPUT.cpp PNG..."));
   // No screen is needed, only the pixmap format the window would use.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  QFile qrc(QString::fromLocal8Bit(argv[1]));
-  if (!qrc.open(QIODevice::ReadOnly)) return fail(qrc.fileName() + ": " + qrc.errorString());
-  const QString list = QString::fromUtf8(qrc.readAll());
-  const QDir folder = QFileInfo(qrc.fileName()).dir();
-
-  std::ofstream out(argv[2], std::ios::binary);
-  out << "// Written by bake_pictures from " << QFileInfo(qrc.fileName()).fileName().toStdString()
-      << "; do not edit.\n#include \"ui/window/baked_picture.h\"\n\nnamespace dorvalin {\nnamespace {\n";
+  std::ofstream out(argv[1], std::ios::binary);
+  out << "// Written by bake_pictures; do not edit.\n#include \"ui/window/baked_picture.h\"\n\n"
+         "namespace dorvalin {\nnamespace {\n";
   std::string table;
   int count = 0;
-  static const QRegularExpression file(QStringLiteral("<file>([^<]+)</file>"));
-  for (const QRegularExpressionMatch& match : file.globalMatch(list)) {
-    const QString path = folder.filePath(match.captured(1));
+  for (int arg = 2; arg < argc; ++arg) {
+    const QString path = QString::fromLocal8Bit(argv[arg]);
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     const QImage decoded = reader.read();
@@ -59,10 +51,9 @@ int main(int argc, char** argv) {
              ", picture" + std::to_string(count) + "},\n";
     ++count;
   }
-  if (count == 0) return fail(qrc.fileName() + ": names no pictures");
   out << "}  // namespace\n\nconst BakedPicture kBakedPictures[] = {\n"
       << table << "};\nconst std::size_t kBakedPictureCount = " << count
       << ";\n\n}  // namespace dorvalin\n";
   out.close();
-  return out ? 0 : fail(QStringLiteral("cannot write ") + QString::fromLocal8Bit(argv[2]));
+  return out ? 0 : fail(QStringLiteral("cannot write ") + QString::fromLocal8Bit(argv[1]));
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/little_endian.h"
+
 namespace dorvalin {
 
 namespace {
@@ -11,14 +13,8 @@ namespace {
 constexpr std::size_t kHeaderSize = 12;  // "RIFF", size, "WAVE"
 constexpr std::size_t kChunkHeaderSize = 8;  // id, size
 
-std::uint32_t read32(const std::vector<std::uint8_t>& bytes, std::size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) |
-         (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
-}
-
-void write32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
+using little_endian::read32;
+using little_endian::write32;
 
 // Cuts the size field at `at` to the bytes after `start`, if it claims more.
 void clampSize(std::vector<std::uint8_t>& bytes, std::size_t at, std::size_t start) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/utf8.h"
+
 namespace dorvalin::media {
 
 namespace fs = std::filesystem;
@@ -11,42 +13,6 @@ namespace {
 
 constexpr char32_t kCombiningBreve = 0x0306;
 constexpr char32_t kCombiningDiaeresis = 0x0308;
-
-struct Decoded {
-  char32_t codePoint;
-  std::size_t length;  // 0: not a valid sequence
-};
-
-// Decodes one UTF-8 sequence of up to three bytes, which covers every letter we fold.
-Decoded decode(std::string_view s, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[at + i]); };
-  const auto continuation = [&](std::size_t i) {
-    return at + i < s.size() && (byte(i) & 0xC0) == 0x80;
-  };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {lead, 1};
-  if ((lead & 0xE0) == 0xC0 && lead >= 0xC2 && continuation(1)) {
-    return {static_cast<char32_t>(((lead & 0x1F) << 6) | (byte(1) & 0x3F)), 2};
-  }
-  if ((lead & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
-    const char32_t cp = ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) return {cp, 3};
-  }
-  return {0, 0};
-}
-
-void encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 char32_t lower(char32_t cp) {
   if (cp >= 'A' && cp <= 'Z') return cp + 0x20;
@@ -118,17 +84,17 @@ std::optional<fs::path> findBelow(const fs::path& folder, std::span<const std::s
 
 }  // namespace
 
-std::string foldCase(std::string_view utf8) {
+std::string foldCase(std::string_view text) {
   std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t at = 0; at < utf8.size();) {
-    const Decoded d = decode(utf8, at);
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const utf8::Decoded d = utf8::decode(text, at);
     if (d.length == 0) {
-      out += utf8[at++];
+      out += text[at++];
       continue;
     }
     at += d.length;
-    if (!composeWithPrevious(out, d.codePoint)) encode(lower(d.codePoint), out);
+    if (!composeWithPrevious(out, d.codePoint)) utf8::encode(lower(d.codePoint), out);
   }
   return out;
 }

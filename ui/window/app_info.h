@@ -1,10 +1,9 @@
 #pragma once
 // What the program says about itself: its name, version and the author's note, as the
-// game has always carried them (the note's spelling included).
+// game has always carried them (the note's spelling included). DORVALIN_VERSION and
+// DORVALIN_COMMENTS come from CMake's project(), see ui/window/CMakeLists.txt.
 
 #define DORVALIN_NAME "Дорвалин"
-#define DORVALIN_VERSION "1.00.0002"
-#define DORVALIN_COMMENTS "Эта програма написана для отдыха и развличения"
 
 class QApplication;
 

@@ -1,12 +1,8 @@
 #include "ui/window/form1.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +16,9 @@
 #include <stdexcept>
 
 #include "core/mood_picture.h"
-#include "ui/media/bmp_check.h"
 #include "ui/media/media_lookup.h"
+#include "ui/media/mood_picture_loader.h"
 #include "ui/window/app_info.h"
-#include "ui/window/bmp_image.h"
 #include "ui/window/built_in_pictures.h"
 #include "ui/window/narration_font.h"
 #include "ui/window/screen_reader.h"
@@ -105,13 +100,6 @@ void divider(QWidget* parent, const char* name, int x) {
   line->setFrameShadow(QFrame::Plain);
   line->setGeometry(twips(x, 0, 15, 2160));
   line->setAccessibleName(QStringLiteral("Разделитель"));
-}
-
-// Qt tells why a file could not be read in English; the player reads Russian.
-QString whyNotRead(const QFile& file) {
-  if (file.error() != QFileDevice::OpenError) return QStringLiteral("ошибка чтения");
-  return QFileInfo(file).isReadable() ? QStringLiteral("файл не открывается")
-                                      : QStringLiteral("нет прав на чтение");
 }
 
 }  // namespace
@@ -283,42 +271,18 @@ void Form1::showLife(Int16 value) { life_->setText(QString::number(value.value()
 void Form1::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
 
 void Form1::showMoodPicture(std::string_view path) {
-  const std::optional<std::filesystem::path> file = media::findMedia(path, mediaFolders_);
-  if (!file) {
-    throw MoodPictureUnavailable("Не найдена картинка «" + std::string(path) +
-                                 "».\nИскали в папках:\n" +
-                                 media::describeFolders(mediaFolders_));
-  }
-  // Read from disk every time, as the game always has; QPixmap::load would cache it.
-  QFile source(QString::fromStdString(file->string()));
-  QByteArray bytes;
-  if (source.open(QIODevice::ReadOnly)) bytes = source.readAll();
-  const auto unreadable = [&](const QString& why) {
-    return MoodPictureUnavailable("Не удалось прочитать картинку «" + std::string(path) +
-                                  "»:\n" + file->string() + "\n(" + why.toStdString() + ")");
-  };
-  if (source.error() != QFileDevice::NoError) throw unreadable(whyNotRead(source));
-  const std::span<const std::uint8_t> fileBytes(
-      reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size()));
-  if (bmpCutShort(fileBytes)) throw unreadable(QStringLiteral("файл обрезан"));
-  // A plain BMP, the kind the game ships, is read here: the first use of Qt's picture
-  // readers searches every image plugin on the machine. Any other BMP goes to Qt's BMP
-  // reader, and any other format that Qt recognises is taken too.
-  QImage picture = plainBmpImage(fileBytes);
-  QBuffer asBmpBytes(&bytes);
-  QImageReader asBmp(&asBmpBytes, "bmp");
-  asBmp.setAutoDetectImageFormat(false);
-  if (picture.isNull()) picture = asBmp.read();
-  QBuffer anyBytes(&bytes);
-  QImageReader anyFormat(&anyBytes);
-  if (picture.isNull()) picture = anyFormat.read();
-  if (picture.isNull()) throw unreadable(QStringLiteral("не картинка или испорченная картинка"));
-  pic_->setPixmap(QPixmap::fromImage(picture));
+  const media::LoadedPicture loaded = media::loadMoodPicture(path, mediaFolders_);
+  if (!loaded.image) throw MoodPictureUnavailable(loaded.reason);
+  const media::Image& picture = *loaded.image;
+  // fromImage copies the pixels, so the image may borrow them.
+  const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                     picture.height, picture.width * 4, QImage::Format_RGB32);
+  pic_->setPixmap(QPixmap::fromImage(image));
   if (const int level = moodLevelOfPicture(path)) {
     pic_->setAccessibleDescription(fromUtf8(kConditionWords[level - 1]));
   }
   // Not stretched: the box takes the picture's size from its top-left corner.
-  pic_->resize(picture.size());
+  pic_->resize(image.size());
 }
 
 void Form1::playCue(std::string_view path) {
