@@ -21,7 +21,10 @@ test_packages=(
   xvfb xauth xdotool            # the real window, clicked in tests and photographed
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # the window as a screen reader meets it
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
+  emscripten chromium           # the browser front end and its tests
 )
+# The browser tests' driver comes from npm; a Node from elsewhere may bring its own npm.
+command -v npm >/dev/null || test_packages+=(npm)
 
 if [ "${1:-}" = --play ]; then
   shift

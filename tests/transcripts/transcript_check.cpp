@@ -1,6 +1,7 @@
 // Runs `PROGRAM --script SCRIPT` and holds its standard output, standard error and exit
 // status against SCRIPT's expectations and the EXPECTED transcript (its syntax is in
 // expected_transcript.h); on a mismatch, shows the first line that differs.
+// With --launcher L it runs `L PROGRAM --script SCRIPT`: the WebAssembly build under Node.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +37,7 @@ struct Run {
   int status = -1;
 };
 
-Run run(const std::string& program, const std::string& script) {
+Run run(const std::string& launcher, const std::string& program, const std::string& script) {
   char outName[] = "/tmp/transcript-out-XXXXXX";
   char errName[] = "/tmp/transcript-err-XXXXXX";
   const int outFd = mkstemp(outName);
@@ -47,7 +48,12 @@ Run run(const std::string& program, const std::string& script) {
     dup2(errFd, STDERR_FILENO);
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
-    execl(program.c_str(), program.c_str(), "--script", script.c_str(), nullptr);
+    if (launcher.empty()) {
+      execl(program.c_str(), program.c_str(), "--script", script.c_str(), nullptr);
+    } else {
+      execlp(launcher.c_str(), launcher.c_str(), program.c_str(), "--script", script.c_str(),
+             nullptr);
+    }
     _exit(127);
   }
   int raw = 0;
@@ -63,8 +69,14 @@ Run run(const std::string& program, const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::string launcher;
+  if (argc == 6 && std::string(argv[1]) == "--launcher") {
+    launcher = argv[2];
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 4) {
-    std::cerr << "usage: transcript_check PROGRAM SCRIPT EXPECTED\n";
+    std::cerr << "usage: transcript_check [--launcher L] PROGRAM SCRIPT EXPECTED\n";
     return 2;
   }
   const std::string script = argv[2];
@@ -75,7 +87,7 @@ int main(int argc, char** argv) {
     if (l.rfind("#! stderr ", 0) == 0) wantErr += l.substr(10) + "\n";
   }
 
-  const Run got = run(argv[1], script);
+  const Run got = run(launcher, argv[1], script);
   bool ok = true;
   if (got.status != wantStatus) {
     std::cerr << "exit status " << got.status << ", expected " << wantStatus << "\n";

@@ -1,0 +1,63 @@
+// Puts the static site together: the page, the compiled game, the window's built-in
+// pictures, the media folders, the media name list and the offline file list.
+//   node web/build_site.mjs --source REPO --game DIR --site OUT
+import { createHash } from 'node:crypto';
+import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync }
+  from 'node:fs';
+import { join, relative } from 'node:path';
+import { parseArgs } from 'node:util';
+import { mediaKey } from './page/media_key.js';
+
+const { values: args } = parseArgs({
+  options: { source: { type: 'string' }, game: { type: 'string' }, site: { type: 'string' } },
+});
+const { source, game, site } = args;
+
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
+cpSync(join(source, 'web/page'), site, { recursive: true });
+for (const file of ['dorvalin-web.mjs', 'dorvalin-web.wasm']) {
+  cpSync(join(game, file), join(site, file));
+}
+
+// The window's own pictures, wherever the window's sources keep them.
+const pictures = ['ui/window/pictures', 'ui/pictures'].map((p) => join(source, p))
+  .find((p) => existsSync(p));
+mkdirSync(join(site, 'pictures'));
+for (const name of readdirSync(pictures).filter((n) => n.endsWith('.png'))) {
+  cpSync(join(pictures, name), join(site, 'pictures', name));
+}
+cpSync(join(pictures, 'src/icon.svg'), join(site, 'pictures/icon.svg'));
+
+const mediaFiles = {};
+for (const folder of ['bmp', 'wav']) {
+  cpSync(join(source, folder), join(site, folder), { recursive: true });
+  for (const name of readdirSync(join(source, folder)).sort()) {
+    const file = `${folder}/${name}`;
+    if (mediaKey(file) in mediaFiles) {
+      throw new Error(`${file} and ${mediaFiles[mediaKey(file)]} differ only in case`);
+    }
+    mediaFiles[mediaKey(file)] = file;
+  }
+}
+writeFileSync(join(site, 'media_names.js'),
+  '// Written by web/build_site.mjs: every media file, by its name in lower case.\n' +
+  `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
+
+// Everything but the cues is kept for offline play when the service worker installs.
+function filesUnder(dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(dir, entry.name);
+    return entry.isDirectory() ? filesUnder(path) : [path];
+  });
+}
+const shell = filesUnder(site)
+  .map((path) => relative(site, path))
+  .filter((path) => !path.startsWith('wav/') && path !== 'sw.js' && path !== 'shell_files.js')
+  .sort();
+const version = createHash('sha256');
+for (const path of shell) version.update(path).update(readFileSync(join(site, path)));
+writeFileSync(join(site, 'shell_files.js'),
+  '// Written by web/build_site.mjs: what the service worker keeps for offline play.\n' +
+  `self.shellVersion = '${version.digest('hex').slice(0, 16)}';\n` +
+  `self.shellFiles = ${JSON.stringify(['./', ...shell.map(encodeURI)], null, 2)};\n`);

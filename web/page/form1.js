@@ -1,0 +1,68 @@
+// The page's controls as the game's screen: the story box, the two numbers, the mood
+// picture, and the two covers for the end of the night and for a fatal error.
+const $ = (id) => document.getElementById(id);
+
+export class Form1 {
+  constructor() {
+    this.form = $('Form1');
+    this.text3 = $('Text3');
+    this.life = $('life');
+    this.money = $('money');
+    this.pic = $('pic');
+    this.nightOver = $('nightOver');
+    this.fatalCover = $('fatal');
+    this.answerButtons = ['da', 'net', 'levo', 'pravo', 'Прямо'].map($);
+    this.endButton = $('end');
+    this.newGameButton = $('newGame');
+    // A picture once loaded is shown again from memory, the browser's own cache.
+    this.pictures = new Map();
+  }
+
+  narrate(text) {
+    this.text3.textContent = text;
+  }
+
+  showLife(text) {
+    this.life.value = text;
+  }
+
+  showMoney(text) {
+    this.money.value = text;
+  }
+
+  // Resolves once the picture shows; rejects when it cannot be loaded.
+  async showMoodPicture(url) {
+    if (!this.pictures.has(url)) {
+      const picture = new Image();
+      picture.src = url;
+      const loaded = picture.decode().then(() => picture);
+      loaded.catch(() => this.pictures.delete(url));
+      this.pictures.set(url, loaded);
+    }
+    const picture = await this.pictures.get(url);
+    this.pic.src = picture.src;
+    this.pic.width = picture.naturalWidth;
+    this.pic.height = picture.naturalHeight;
+  }
+
+  // The game is over for this night and the tab stays open: say so, offer another.
+  showNightOver() {
+    this.nightOver.hidden = false;
+    this.newGameButton.focus();
+  }
+
+  hideNightOver() {
+    this.nightOver.hidden = true;
+  }
+
+  showFatal(message) {
+    $('fatalMessage').textContent = message;
+    this.fatalCover.hidden = false;
+    this.fatalCover.focus();
+  }
+
+  // While a turn plays, presses wait; assistive technology hears of it too.
+  setBusy(busy) {
+    this.form.setAttribute('aria-busy', busy ? 'true' : 'false');
+  }
+}

@@ -1,0 +1,116 @@
+// One night at a time: presses run as turns, in order, one turn to its end before the
+// next starts. The engine runs a turn at once; its operations are then played back
+// here, each cue awaited, while the page keeps painting and further presses wait.
+import { mediaUrl } from './media.js';
+
+export class Night {
+  #engine;
+  #form;
+  #cues;
+  #random;
+  #waiting = [];
+  #playing = false;
+  // A new game or a quit starts a new generation; a playback of an older one stops.
+  #generation = 0;
+  #over = false;
+  #fatal = false;
+
+  // random: { mode, seed } for the engine's newGame.
+  constructor(engine, form, cues, random) {
+    this.#engine = engine;
+    this.#form = form;
+    this.#cues = cues;
+    this.#random = random;
+  }
+
+  // Starts a night; resolves when its first screen shows.
+  async start() {
+    this.#generation += 1;
+    this.#waiting = [];
+    this.#over = false;
+    this.#form.hideNightOver();
+    this.#form.setBusy(true);
+    await this.#play(this.#engine.newGame(this.#random.mode, this.#random.seed),
+                     this.#generation);
+    if (!this.#fatal) this.#form.setBusy(false);
+  }
+
+  get accepting() {
+    return !this.#over && !this.#fatal;
+  }
+
+  // An answer button: runs now, or after the turns already waiting. Resolves when this
+  // press has been played back.
+  press(button) {
+    if (!this.accepting) return Promise.resolve();
+    this.#cues.wake();
+    return new Promise((done) => {
+      this.#waiting.push({ button, done });
+      if (!this.#playing) this.#runWaiting();
+    });
+  }
+
+  // The exit button, Esc or End: at once, whatever is sounding or waiting.
+  quit() {
+    if (!this.accepting) return;
+    this.#over = true;
+    this.#generation += 1;
+    for (const { done } of this.#waiting.splice(0)) done();
+    this.#cues.stop();
+    this.#form.setBusy(false);
+    this.#form.showNightOver();
+  }
+
+  async #runWaiting() {
+    this.#playing = true;
+    this.#form.setBusy(true);
+    const generation = this.#generation;
+    while (this.#waiting.length > 0 && generation === this.#generation) {
+      const { button, done } = this.#waiting.shift();
+      await this.#play(this.#engine.press(button), generation);
+      done();
+    }
+    this.#playing = false;
+    if (generation === this.#generation && this.accepting) this.#form.setBusy(false);
+  }
+
+  async #play(operations, generation) {
+    for (const { tag, text } of operations) {
+      if (generation !== this.#generation || this.#fatal) return;
+      switch (tag) {
+        case 'n': this.#form.narrate(text); break;
+        case 'l': this.#form.showLife(text); break;
+        case 'm': this.#form.showMoney(text); break;
+        case 'p': await this.#showMoodPicture(text); break;
+        case 'c': await this.#playCue(text); break;
+        case 'e': this.quit(); break;
+        case 'f': this.#stop(text); break;
+        default: this.#stop(`Внутренняя ошибка: неизвестная операция «${tag}».`);
+      }
+    }
+  }
+
+  async #showMoodPicture(path) {
+    const url = mediaUrl(path);
+    try {
+      if (url === null) throw new Error('no such file');
+      await this.#form.showMoodPicture(url);
+    } catch {
+      this.#stop(`Не удалось загрузить картинку «${path}». Без неё игра продолжаться не может.`);
+    }
+  }
+
+  async #playCue(path) {
+    const url = mediaUrl(path);
+    if (url !== null) await this.#cues.play(url);
+  }
+
+  // A fatal error: the message stays, and no press is taken any more.
+  #stop(message) {
+    this.#fatal = true;
+    this.#generation += 1;
+    for (const { done } of this.#waiting.splice(0)) done();
+    this.#cues.stop();
+    this.#form.showFatal(message);
+  }
+}
