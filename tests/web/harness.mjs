@@ -1,0 +1,107 @@
+// What every browser test shares: the built site served on 127.0.0.1, the system's
+// Chromium started headless, and a page that records console errors and, when asked,
+// the sound cues it plays and a random queue the test fills.
+//
+// DORVALIN_SITE names the site (default build-web/site). A browser that cannot start
+// fails the test; nothing is skipped.
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serveSite } from '../../web/serve.mjs';
+
+export const repo = resolve(fileURLToPath(import.meta.url), '../../..');
+export const site = process.env.DORVALIN_SITE ?? resolve(repo, 'build-web/site');
+
+export const CHROMIUM_FLAGS = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  // Cues start from test clicks as from a player's; headless has no one to allow it.
+  '--autoplay-policy=no-user-gesture-required',
+];
+
+export function launchChromium() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+}
+
+// One server and one browser per test file, closed when the file's tests are done.
+export function useBrowser() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serveSite(site);
+    shared.url = `http://127.0.0.1:${shared.server.address().port}/`;
+    shared.browser = await launchChromium();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
+}
+
+// Records every cue the page starts: its file, its length, when it started and ended.
+function recordCues() {
+  const names = new WeakMap();
+  const pageFetch = window.fetch;
+  window.fetch = async (...args) => {
+    const response = await pageFetch(...args);
+    const readBytes = response.arrayBuffer.bind(response);
+    response.arrayBuffer = async () => {
+      const bytes = await readBytes();
+      names.set(bytes, decodeURIComponent(new URL(response.url).pathname.slice(1)));
+      return bytes;
+    };
+    return response;
+  };
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = async function (bytes, ...rest) {
+    const name = names.get(bytes);
+    const buffer = await decode.call(this, bytes, ...rest);
+    names.set(buffer, name);
+    return buffer;
+  };
+  window.cueLog = [];
+  const start = AudioBufferSourceNode.prototype.start;
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    const entry = { file: names.get(this.buffer), seconds: this.buffer.duration,
+                    started: performance.now(), ended: null };
+    window.cueLog.push(entry);
+    this.addEventListener('ended', () => { entry.ended = performance.now(); });
+    return start.apply(this, args);
+  };
+}
+
+// options: { randomQueue, muted, recordCues, viewport, query }
+export async function openGame(shared, options = {}) {
+  const context = await shared.browser.newContext({
+    viewport: options.viewport ?? { width: 1280, height: 800 },
+    serviceWorkers: options.serviceWorkers ?? 'block',
+  });
+  const page = await context.newPage();
+  const consoleErrors = [];
+  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  page.on('pageerror', (e) => consoleErrors.push(e.message));
+  await page.addInitScript((hooks) => { globalThis.dorvalinTest = hooks; },
+    { randomQueue: !!options.randomQueue, muted: !!options.muted });
+  if (options.recordCues) await page.addInitScript(recordCues);
+  await page.goto(shared.url + (options.query ?? ''));
+  await waitForIdle(page);
+  return { context, page, consoleErrors };
+}
+
+// Until the page has played back every press made so far.
+export async function waitForIdle(page) {
+  await page.waitForFunction(
+    () => document.getElementById('Form1').getAttribute('aria-busy') === 'false',
+    null, { timeout: 60_000 });
+}
+
+// What the player sees: the story, the two numbers and the mood picture's file.
+export function screen(page) {
+  return page.evaluate(() => ({
+    text: document.getElementById('Text3').textContent,
+    life: document.getElementById('life').value,
+    money: document.getElementById('money').value,
+    picture: decodeURIComponent(new URL(document.getElementById('pic').src).pathname.slice(1)),
+  }));
+}

@@ -1,0 +1,56 @@
+// Keyboard play, and the ways a night ends in a tab that cannot close itself.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
+import { readNight } from './transcript.mjs';
+
+const browser = useBrowser();
+
+test('Space and Enter press the focused button', async () => {
+  const night = readNight('routes-first/left_yes');
+  const { page, consoleErrors } = await openGame(browser, { randomQueue: true, muted: true });
+  await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+  assert.deepEqual(night.presses, ['levo', 'da']);
+  // From the health box: Tab, Tab, Tab reaches Left (after Yes and No).
+  for (let i = 0; i < 3; i += 1) await page.keyboard.press('Tab');
+  await page.keyboard.press('Space');
+  await waitForIdle(page);
+  assert.deepEqual(await screen(page), night.turns[0].shown);
+  await page.focus('#da');
+  await page.keyboard.press('Enter');
+  await waitForIdle(page);
+  assert.deepEqual(await screen(page), night.turns[1].shown);
+  assert.deepEqual(consoleErrors, []);
+});
+
+for (const key of ['Escape', 'End']) {
+  test(`${key} ends the night at once, even mid-turn, and a new game can start`, async () => {
+    const night = readNight('routes/left_yes_straight_yes_straight');
+    const { page, consoleErrors } = await openGame(browser, { randomQueue: true, recordCues: true });
+    await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+    for (const control of night.presses) await page.click(`[id="${control}"]`);
+    await page.waitForFunction(() => window.cueLog.length > 0);
+    await page.keyboard.press(key);
+    assert.equal(await page.isVisible('#nightOver'), true);
+    const afterQuit = await screen(page);
+    const cuesAtQuit = await page.evaluate(() => window.cueLog.length);
+    // Nothing that was waiting runs, and the cue that sounded was cut.
+    await page.waitForTimeout(1200);
+    assert.deepEqual(await screen(page), afterQuit);
+    assert.equal(await page.evaluate(() => window.cueLog.length), cuesAtQuit);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'newGame');
+
+    await page.keyboard.press('Enter');
+    await waitForIdle(page);
+    assert.equal(await page.isVisible('#nightOver'), false);
+    assert.deepEqual(await screen(page), night.opening.shown);
+    assert.deepEqual(consoleErrors, []);
+  });
+}
+
+test('the exit button ends the night too', async () => {
+  const { page } = await openGame(browser);
+  await page.click('#end');
+  assert.equal(await page.isVisible('#nightOver'), true);
+  assert.match(await page.textContent('#nightOver'), /Ночь окончена/);
+});

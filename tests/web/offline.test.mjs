@@ -1,0 +1,26 @@
+// Once loaded, the game plays without the network: a reload while offline still plays.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
+
+const browser = useBrowser();
+
+test('a reload while offline still plays, from the service worker\'s copy', async () => {
+  const { context, page, consoleErrors } = await openGame(browser, {
+    serviceWorkers: 'allow', query: '?seed=7' });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  // The page is controlled once the worker has claimed it.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.click('#levo');
+  await waitForIdle(page);
+  const online = await screen(page);
+
+  await context.setOffline(true);
+  await page.reload();
+  await waitForIdle(page);
+  await page.click('#levo');
+  await waitForIdle(page);
+  // The same seed, the same night.
+  assert.deepEqual(await screen(page), online);
+  assert.deepEqual(consoleErrors, []);
+});

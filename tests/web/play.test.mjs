@@ -1,0 +1,47 @@
+// Whole nights played in the page against the native game's transcripts, with the
+// random queue filled through the test hook.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
+import { readNight } from './transcript.mjs';
+
+const browser = useBrowser();
+
+// The wav file a cue name finds: the media set holds Удар.wav, the story also asks
+// for удар.wav.
+const fileOf = (cue) => cue.replace('wav/удар.wav', 'wav/Удар.wav').replace('wav/gun.wav', 'wav/Gun.wav');
+
+test('a scripted night shows what the native game shows after every turn', async () => {
+  const night = readNight('routes/winning_night_stun_gun');
+  const { page, consoleErrors } = await openGame(browser, { randomQueue: true, muted: true });
+  assert.deepEqual(await screen(page), night.opening.shown);
+  await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+  for (const [i, control] of night.presses.entries()) {
+    await page.click(`[id="${control}"]`);
+    await waitForIdle(page);
+    assert.deepEqual(await screen(page), night.turns[i].shown, `after press ${i + 1}, ${control}`);
+  }
+  assert.deepEqual(consoleErrors, []);
+});
+
+test('cues play in order, each to its end; clicks made meanwhile run after the turn', async () => {
+  const night = readNight('routes/left_yes_straight_yes_straight');
+  const { page, consoleErrors } = await openGame(browser, { randomQueue: true, recordCues: true });
+  await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+  // Every press at once: all but the first are made while the first turn plays.
+  for (const control of night.presses) await page.click(`[id="${control}"]`);
+  assert.equal(await page.getAttribute('#Form1', 'aria-busy'), 'true', 'the clicks beat the cues');
+  await waitForIdle(page);
+
+  assert.deepEqual(await screen(page), night.turns.at(-1).shown);
+  const cues = await page.evaluate(() => window.cueLog);
+  assert.deepEqual(cues.map((c) => c.file), night.turns.flatMap((t) => t.cues).map(fileOf));
+  for (const [i, cue] of cues.entries()) {
+    assert.ok(cue.ended !== null, `cue ${i + 1} ended`);
+    // Audio time and page time are separate clocks: allow a little for the difference.
+    assert.ok(cue.ended - cue.started >= cue.seconds * 1000 - 30,
+      `cue ${i + 1} (${cue.file}) sounded ${cue.ended - cue.started} ms of ${cue.seconds * 1000}`);
+    if (i > 0) assert.ok(cue.started >= cues[i - 1].ended, `cue ${i + 1} waited for cue ${i}`);
+  }
+  assert.deepEqual(consoleErrors, []);
+});

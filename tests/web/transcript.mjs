@@ -1,0 +1,40 @@
+// A replay script and its expected transcript (tests/transcripts), read as what the
+// page must show: the presses to make, the fractions to queue, and after each press the
+// story, numbers, picture and cues of the native game.
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { repo } from './harness.mjs';
+
+const CONTROLS = { yes: 'da', no: 'net', left: 'levo', right: 'pravo', straight: 'Прямо' };
+
+export function readNight(name) {
+  const base = resolve(repo, 'tests/transcripts', name);
+  const fractions = [];
+  const presses = [];
+  for (const line of readFileSync(`${base}.script`, 'utf8').split('\n')) {
+    const [command, ...words] = line.trim().split(/\s+/);
+    if (command === 'rnd') fractions.push(...words.map(Number));
+    else if (command === 'press') presses.push(CONTROLS[words[0]]);
+    else if (command && !command.startsWith('#')) {
+      throw new Error(`${name}: the page cannot replay '${line}'`);
+    }
+  }
+  // One screen after the new game, then one after each press; each ends at its state line.
+  const screens = [];
+  let shown = { text: '', life: '', money: '', picture: '' };
+  let cues = [];
+  for (const line of readFileSync(`${base}.expected`, 'utf8').split('\n')) {
+    const space = line.indexOf(' ');
+    const [tag, rest] = [line.slice(0, space), line.slice(space + 1)];
+    if (tag === 'narrate') shown = { ...shown, text: rest.replaceAll('\\n', '\n') };
+    else if (tag === 'life') shown = { ...shown, life: rest };
+    else if (tag === 'money') shown = { ...shown, money: rest };
+    else if (tag === 'picture') shown = { ...shown, picture: rest.replaceAll('\\', '/') };
+    else if (tag === 'cue') cues.push(rest.replaceAll('\\', '/'));
+    else if (tag === 'state') {
+      screens.push({ shown, cues });
+      cues = [];
+    }
+  }
+  return { fractions, presses, opening: screens[0], turns: screens.slice(1) };
+}
