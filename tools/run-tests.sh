@@ -4,8 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup-debian.sh
+# The browser build first: CTest runs every transcript through its Node runner as well,
+# and drives its site in Chromium with playwright-core.
+tools/web.sh --build
+[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
 # Tests and benchmarks named on: tools/play.sh may have left them off in this folder.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDORVALIN_BENCHMARKS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDORVALIN_BENCHMARKS=ON \
+  -DDORVALIN_WEB_BUILD="$PWD/build-web"
 cmake --build build -j"$(nproc)"
 # Sound tests that check what was played name their own SDL_DISKAUDIOFILE; the rest
 # play into /dev/null rather than leave sdlaudio.raw files behind.

@@ -44,6 +44,14 @@ writeFileSync(join(site, 'media_names.js'),
   '// Written by web/build_site.mjs: every media file, by its name in lower case.\n' +
   `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
 
+// The page names every module up front, so that the browser need not find them import by
+// import.
+const modules = readdirSync(site).filter((n) => n.endsWith('.js') || n.endsWith('.mjs'))
+  .filter((n) => !['sw.js', 'shell_files.js'].includes(n)).sort();
+const index = join(site, 'index.html');
+writeFileSync(index, readFileSync(index, 'utf8').replace('<!-- modulepreload -->',
+  modules.map((n) => `<link rel="modulepreload" href="${n}">`).join('\n')));
+
 // Everything but the cues is kept for offline play when the service worker installs.
 function filesUnder(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {

@@ -1,0 +1,122 @@
+// The browser front end in headless Chromium: the game page's first complete screen
+// against a static page with the same layout and pictures and no WebAssembly, the bytes
+// sent before that screen, and the time one press takes with sound muted.
+//   node bench/web_bench.mjs [SITE]      (default build-web/site)
+import { rmSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { launchChromium, repo } from '../tests/web/harness.mjs';
+import { serveSite } from '../web/serve.mjs';
+
+const site = resolve(process.argv[2] ?? resolve(repo, 'build-web/site'));
+const ROUNDS = 15;
+const PRESSES = 300;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) =>
+  [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(values.length * p))];
+
+// The moment the page marks its first screen painted, and what had arrived by then.
+async function firstScreen(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 },
+                                             serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('dorvalin-first-screen').length);
+  const figures = await page.evaluate(() => {
+    const at = performance.getEntriesByName('dorvalin-first-screen')[0].startTime;
+    const [navigation] = performance.getEntriesByType('navigation');
+    const bytes = performance.getEntriesByType('resource')
+      .filter((r) => r.responseEnd <= at)
+      .reduce((sum, r) => sum + r.transferSize, navigation.transferSize);
+    return { at, bytes };
+  });
+  await context.close();
+  return figures;
+}
+
+// The game's first screen as plain HTML: what the static page shows without the game.
+async function staticPage(browser, url) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName('dorvalin-first-screen').length);
+  const html = await page.evaluate(() => {
+    const copy = document.documentElement.cloneNode(true);
+    copy.querySelectorAll('script, link[rel=modulepreload], link[rel=preload], link[rel=manifest]')
+      .forEach((e) => e.remove());
+    for (const id of ['life', 'money']) {
+      copy.querySelector(`#${id}`).textContent = document.getElementById(id).value;
+    }
+    copy.querySelector('#Form1').setAttribute('aria-busy', 'false');
+    const mark = document.createElement('script');
+    mark.textContent = "document.documentElement.style.setProperty('--scale', " +
+      "String(Math.min(innerWidth / 491, innerHeight / 235))); addEventListener('load', () => " +
+      "requestAnimationFrame(() => setTimeout(() => performance.mark('dorvalin-first-screen'))));";
+    copy.querySelector('body').append(mark);
+    return `<!doctype html>\n${copy.outerHTML}`;
+  });
+  await context.close();
+  return html;
+}
+
+async function pressTimes(browser, url) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.addInitScript(() => { globalThis.dorvalinTest = { muted: true }; });
+  await page.goto(`${url}?seed=1`);
+  await page.waitForFunction(() => performance.getEntriesByName('dorvalin-first-screen').length);
+  const times = await page.evaluate(async (count) => {
+    const form = document.getElementById('Form1');
+    const idle = () => new Promise((done) => {
+      if (form.getAttribute('aria-busy') === 'false') return done();
+      const watch = new MutationObserver(() => {
+        if (form.getAttribute('aria-busy') === 'false') { watch.disconnect(); done(); }
+      });
+      watch.observe(form, { attributes: true });
+    });
+    const buttons = ['levo', 'da', 'Прямо', 'pravo', 'net'].map((id) => document.getElementById(id));
+    const out = [];
+    for (let i = 0; i < count; i += 1) {
+      const start = performance.now();
+      buttons[i % buttons.length].click();
+      await idle();
+      out.push(performance.now() - start);
+    }
+    return out;
+  }, PRESSES);
+  await context.close();
+  return times;
+}
+
+const server = await serveSite(site);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launchChromium();
+try {
+  const staticHtml = await staticPage(browser, url);
+  // The static page is served beside the game, from the same folder.
+  const staticFile = resolve(site, 'bench-static.html');
+  writeFileSync(staticFile, staticHtml);
+  const game = [];
+  const plain = [];
+  try {
+    // Interleaved, so that a busy moment of the machine falls on both alike.
+    for (let i = 0; i < ROUNDS; i += 1) {
+      game.push(await firstScreen(browser, url));
+      plain.push(await firstScreen(browser, `${url}bench-static.html`));
+    }
+  } finally {
+    rmSync(staticFile);
+  }
+  const presses = await pressTimes(browser, url);
+  const gameMs = median(game.map((f) => f.at));
+  const plainMs = median(plain.map((f) => f.at));
+  console.log(`Browser, first complete screen:      game ${gameMs.toFixed(1)} ms, static page ` +
+              `${plainMs.toFixed(1)} ms, ratio ${(gameMs / plainMs).toFixed(2)} (median of ${ROUNDS})`);
+  console.log(`Browser, bytes before first screen:  ${(median(game.map((f) => f.bytes)) / 1024).toFixed(0)} KiB ` +
+              `(static page ${(median(plain.map((f) => f.bytes)) / 1024).toFixed(0)} KiB)`);
+  console.log(`Browser, press with sound muted:     median ${(median(presses) * 1000).toFixed(0)} us, ` +
+              `95th percentile ${(percentile(presses, 0.95) * 1000).toFixed(0)} us (${PRESSES} presses)`);
+} finally {
+  await browser.close();
+  server.close();
+}
