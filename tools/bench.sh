@@ -2,6 +2,8 @@
 # Builds the benchmarks in Release and runs them all, then sums them up: presses per
 # second of the bare engine, one press in the window with sound muted, and the game's
 # start to first paint and peak memory against a bare Qt window started the same way.
+# Then the browser front end in headless Chromium: its first complete screen against a
+# static page, the bytes sent before it, and a press with sound muted.
 #
 #   tools/bench.sh [build folder]      (default: build-bench)
 #
@@ -78,3 +80,8 @@ for name in sorted(n for n in ui if n.startswith("CueGap")):
     print(f"{label:<37}mean {gap['gap_ms_mean']:.1f} ms, "
           f"longest {gap['gap_ms_max']:.1f} ms")
 SUMMARY
+
+# The browser front end, built as tools/web.sh builds it for players.
+tools/web.sh --build
+[ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
+node bench/web_bench.mjs

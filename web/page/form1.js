@@ -48,16 +48,19 @@ export class Form1 {
   // The game is over for this night and the tab stays open: say so, offer another.
   showNightOver() {
     this.nightOver.hidden = false;
+    this.form.inert = true;
     this.newGameButton.focus();
   }
 
   hideNightOver() {
     this.nightOver.hidden = true;
+    this.form.inert = false;
   }
 
   showFatal(message) {
     $('fatalMessage').textContent = message;
     this.fatalCover.hidden = false;
+    this.form.inert = true;
     this.fatalCover.focus();
   }
 
