@@ -15,7 +15,7 @@ async function withoutFile(page, file) {
 
 test('a missing cue is silent and the turn goes on', async () => {
   // The first night's Left then Yes: the stranger is hit, with the blow's cue.
-  const night = readNight('routes-first/left_yes');
+  const night = readNight('routes/stranger_knocked_down');
   const { page } = await openGame(browser, { randomQueue: true, recordCues: true });
   assert.ok(night.turns[1].cues.length > 0, 'the turn has a cue to lose');
   for (const cue of night.turns[1].cues) await withoutFile(page, cue.replace('удар', 'Удар'));

@@ -7,7 +7,7 @@ import { readNight } from './transcript.mjs';
 const browser = useBrowser();
 
 test('Space and Enter press the focused button', async () => {
-  const night = readNight('routes-first/left_yes');
+  const night = readNight('routes/stranger_knocked_down');
   const { page, consoleErrors } = await openGame(browser, { randomQueue: true, muted: true });
   await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
   assert.deepEqual(night.presses, ['levo', 'da']);

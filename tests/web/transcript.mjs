@@ -1,17 +1,19 @@
-// A replay script and its expected transcript (tests/transcripts), read as what the
-// page must show: the presses to make, the fractions to queue, and after each press the
-// story, numbers, picture and cues of the native game.
+// A replay script of tests/transcripts read as what the page must show: the presses to
+// make, the fractions to queue, and after each press the story, numbers, picture and
+// cues of the game itself, as the replay runner of this very build prints them (CTest
+// holds that runner to the expected transcripts).
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { repo } from './harness.mjs';
+import { repo, site } from './harness.mjs';
 
 const CONTROLS = { yes: 'da', no: 'net', left: 'levo', right: 'pravo', straight: 'Прямо' };
 
 export function readNight(name) {
-  const base = resolve(repo, 'tests/transcripts', name);
+  const script = resolve(repo, 'tests/transcripts', `${name}.script`);
   const fractions = [];
   const presses = [];
-  for (const line of readFileSync(`${base}.script`, 'utf8').split('\n')) {
+  for (const line of readFileSync(script, 'utf8').split('\n')) {
     const [command, ...words] = line.trim().split(/\s+/);
     if (command === 'rnd') fractions.push(...words.map(Number));
     else if (command === 'press') presses.push(CONTROLS[words[0]]);
@@ -23,7 +25,9 @@ export function readNight(name) {
   const screens = [];
   let shown = { text: '', life: '', money: '', picture: '' };
   let cues = [];
-  for (const line of readFileSync(`${base}.expected`, 'utf8').split('\n')) {
+  const transcript = execFileSync(process.execPath,
+    [resolve(site, '../text/dorvalin-text.js'), '--script', script], { encoding: 'utf8' });
+  for (const line of transcript.split('\n')) {
     const space = line.indexOf(' ');
     const [tag, rest] = [line.slice(0, space), line.slice(space + 1)];
     if (tag === 'narrate') shown = { ...shown, text: rest.replaceAll('\\n', '\n') };

@@ -6,12 +6,76 @@
 
 #include <bit>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <string>
 
 #include <sys/select.h>
+
+#if !defined(__cpp_lib_to_chars)
+namespace dorvalin_compat {
+
+// How much of [first, last) from_chars reads as a number in the general format: an
+// optional minus, digits with an optional point, an optional exponent, or inf, infinity,
+// nan. No leading blank or plus and no hexadecimal, unlike strtod. Null when none.
+inline const char* endOfGeneralNumber(const char* first, const char* last, bool& numeric) {
+  const char* p = first;
+  if (p != last && *p == '-') ++p;
+  const auto word = [&](const char* w) {
+    const char* q = p;
+    for (; *w; ++w, ++q) {
+      if (q == last || std::tolower(static_cast<unsigned char>(*q)) != *w) return false;
+    }
+    return true;
+  };
+  numeric = false;
+  if (word("infinity")) return p + 8;
+  if (word("inf") || word("nan")) return p + 3;
+  const char* q = p;
+  const auto digits = [&] {
+    const char* start = q;
+    while (q != last && *q >= '0' && *q <= '9') ++q;
+    return q != start;
+  };
+  bool any = digits();
+  if (q != last && *q == '.') {
+    ++q;
+    any = digits() || any;
+  }
+  if (!any) return nullptr;
+  if (q != last && (*q == 'e' || *q == 'E')) {
+    const char* mark = q++;
+    if (q != last && (*q == '+' || *q == '-')) ++q;
+    if (!digits()) q = mark;
+  }
+  numeric = true;
+  return q;
+}
+
+// Converted once, straight to the type, as from_chars does. A number too large or too
+// small for the type is result_out_of_range and leaves value alone.
+template <class Fraction, class Convert>
+std::from_chars_result fractionFromChars(const char* first, const char* last, Fraction& value,
+                                    Convert convert) {
+  bool numeric = false;
+  const char* end = endOfGeneralNumber(first, last, numeric);
+  if (end == nullptr) return {first, std::errc::invalid_argument};
+  const std::string text(first, end);
+  char* parsedTo = nullptr;
+  errno = 0;
+  const Fraction parsed = convert(text.c_str(), &parsedTo);
+  if (parsedTo != text.c_str() + text.size()) return {first, std::errc::invalid_argument};
+  if (numeric && errno == ERANGE && (parsed == 0 || std::isinf(parsed))) {
+    return {end, std::errc::result_out_of_range};
+  }
+  value = parsed;
+  return {end, std::errc{}};
+}
+
+}  // namespace dorvalin_compat
+#endif
 
 namespace std {
 
@@ -24,58 +88,11 @@ constexpr To bit_cast(const From& from) noexcept {
 #endif
 
 #if !defined(__cpp_lib_to_chars)
-// from_chars for a double in the general format: an optional minus, digits with an
-// optional point, an optional exponent, or inf, infinity, nan. No leading blank or plus
-// and no hexadecimal, unlike strtod, which only converts the part found here.
+inline from_chars_result from_chars(const char* first, const char* last, float& value) {
+  return dorvalin_compat::fractionFromChars(first, last, value, std::strtof);
+}
 inline from_chars_result from_chars(const char* first, const char* last, double& value) {
-  const char* p = first;
-  if (p != last && *p == '-') ++p;
-  const auto lettersAhead = [&](const char* word) {
-    const char* q = p;
-    for (; *word; ++word, ++q) {
-      if (q == last || std::tolower(static_cast<unsigned char>(*q)) != *word) return q - p - 1;
-    }
-    return q - p;
-  };
-  const char* end = nullptr;
-  bool numeric = false;
-  if (lettersAhead("infinity") == 8) {
-    end = p + 8;
-  } else if (lettersAhead("inf") == 3) {
-    end = p + 3;
-  } else if (lettersAhead("nan") == 3) {
-    end = p + 3;
-  } else {
-    const char* q = p;
-    const auto digits = [&] {
-      const char* start = q;
-      while (q != last && *q >= '0' && *q <= '9') ++q;
-      return q != start;
-    };
-    bool any = digits();
-    if (q != last && *q == '.') {
-      ++q;
-      any = digits() || any;
-    }
-    if (!any) return {first, errc::invalid_argument};
-    if (q != last && (*q == 'e' || *q == 'E')) {
-      const char* mark = q++;
-      if (q != last && (*q == '+' || *q == '-')) ++q;
-      if (!digits()) q = mark;
-    }
-    end = q;
-    numeric = true;
-  }
-  const string text(first, end);
-  char* parsedTo = nullptr;
-  const double parsed = std::strtod(text.c_str(), &parsedTo);
-  if (parsedTo != text.c_str() + text.size()) return {first, errc::invalid_argument};
-  // strtod gives infinity for a number too large; from_chars reports it and keeps value.
-  if (numeric && (parsed == HUGE_VAL || parsed == -HUGE_VAL)) {
-    return {end, errc::result_out_of_range};
-  }
-  value = parsed;
-  return {end, errc{}};
+  return dorvalin_compat::fractionFromChars(first, last, value, std::strtod);
 }
 #endif
 
