@@ -4,6 +4,7 @@ import createDorvalin from './dorvalin-web.mjs';
 
 // As web/engine/recording_screen.h writes them.
 const SEPARATOR = '\x1e';
+// The answer buttons in the order of the game's ChoiceButton (core/choice_button.h).
 const BUTTONS = { da: 0, net: 1, levo: 2, pravo: 3, 'Прямо': 4 };
 
 // How a night draws its random fractions: from the clock, from a fixed seed, or from a
