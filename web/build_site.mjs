@@ -1,11 +1,13 @@
-// Puts the static site together: the page, the compiled game, the window's built-in
-// pictures, the media folders, the media name list and the offline file list.
+// Puts the static site together: the page (its modules joined into game.js), the
+// compiled game, the window's built-in pictures, the media folders, the media name list
+// and the offline file list.
 //   node web/build_site.mjs --source REPO --game DIR --site OUT
 import { createHash } from 'node:crypto';
 import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync }
   from 'node:fs';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
+import { joinModules } from './join_modules.mjs';
 import { mediaKey } from './page/media_key.js';
 
 const { values: args } = parseArgs({
@@ -15,7 +17,12 @@ const { source, game, site } = args;
 
 rmSync(site, { recursive: true, force: true });
 mkdirSync(site, { recursive: true });
-cpSync(join(source, 'web/page'), site, { recursive: true });
+const page = join(source, 'web/page');
+// Modules are joined below; the service worker is a plain script of its own.
+const isModule = (name) => name.endsWith('.js') && name !== 'sw.js';
+for (const name of readdirSync(page).filter((n) => !isModule(n))) {
+  cpSync(join(page, name), join(site, name));
+}
 for (const file of ['dorvalin-web.mjs', 'dorvalin-web.wasm']) {
   cpSync(join(game, file), join(site, file));
 }
@@ -40,17 +47,12 @@ for (const folder of ['bmp', 'wav']) {
     mediaFiles[mediaKey(file)] = file;
   }
 }
-writeFileSync(join(site, 'media_names.js'),
-  '// Written by web/build_site.mjs: every media file, by its name in lower case.\n' +
-  `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
-
-// The page names every module up front, so that the browser need not find them import by
-// import.
-const modules = readdirSync(site).filter((n) => n.endsWith('.js') || n.endsWith('.mjs'))
-  .filter((n) => !['sw.js', 'shell_files.js'].includes(n)).sort();
-const index = join(site, 'index.html');
-writeFileSync(index, readFileSync(index, 'utf8').replace('<!-- modulepreload -->',
-  modules.map((n) => `<link rel="modulepreload" href="${n}">`).join('\n')));
+const modules = Object.fromEntries(readdirSync(page).filter(isModule)
+  .map((name) => [name, readFileSync(join(page, name), 'utf8')]));
+modules['media_names.js'] =
+  '// Every media file of the site, by its name in lower case (web/build_site.mjs).\n' +
+  `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`;
+writeFileSync(join(site, 'game.js'), joinModules(modules, 'main.js'));
 
 // Everything but the cues is kept for offline play when the service worker installs.
 function filesUnder(dir) {
