@@ -3,7 +3,7 @@
 // and the offline file list.
 //   node web/build_site.mjs --source REPO --game DIR --site OUT
 import { createHash } from 'node:crypto';
-import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync }
+import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync }
   from 'node:fs';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -27,9 +27,8 @@ for (const file of ['dorvalin-web.mjs', 'dorvalin-web.wasm']) {
   cpSync(join(game, file), join(site, file));
 }
 
-// The window's own pictures, wherever the window's sources keep them.
-const pictures = ['ui/window/pictures', 'ui/pictures'].map((p) => join(source, p))
-  .find((p) => existsSync(p));
+// The window's own pictures, taken from the window's sources.
+const pictures = join(source, 'ui/window/pictures');
 mkdirSync(join(site, 'pictures'));
 for (const name of readdirSync(pictures).filter((n) => n.endsWith('.png'))) {
   cpSync(join(pictures, name), join(site, 'pictures', name));
