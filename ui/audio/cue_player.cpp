@@ -16,6 +16,10 @@ namespace {
 // How long to wait for the audio thread between two turns of `whileSounding`.
 constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
+// What of a cue is converted before it starts: 50 ms at the device's usual rate, many
+// device buffers, and converted in a fraction of a millisecond.
+constexpr std::size_t kStartFrames = 2400;
+
 struct WavDeleter {
   void operator()(Uint8* buffer) const { sdlAudio()->freeWav(buffer); }
 };
@@ -28,6 +32,10 @@ CuePlayer::CuePlayer(std::function<bool()> whileSounding)
 CuePlayer::~CuePlayer() {
   if (opened_) sdl_->closeAudioDevice(device_);
   if (initialised_) sdl_->quitSubSystem(SDL_INIT_AUDIO);
+}
+
+void CuePlayer::loadLibraryAhead() {
+  if (!triedOpening_ && !loading_.joinable()) loading_ = std::jthread([] { sdlAudio(); });
 }
 
 bool CuePlayer::deviceReady() {
@@ -64,9 +72,9 @@ bool CuePlayer::deviceReady() {
 }
 
 // SDL turns the cue into the device's sample format and channels; the rate is changed
-// here (resample.h). SDL's resampler was too slow for a long cue (the pause before it
-// grew past 10 ms), and its audio stream drops the last frames when it changes the rate.
-std::vector<std::int16_t> CuePlayer::loadConverted(const std::filesystem::path& file) const {
+// in play() (resample.h). SDL's resampler was too slow for a long cue (the pause before
+// it grew past 10 ms), and its audio stream drops the last frames when it changes the rate.
+std::vector<std::int16_t> CuePlayer::decode(const std::filesystem::path& file, int& rate) const {
   SDL_AudioSpec fileFormat{};
   Uint8* raw = nullptr;
   Uint32 rawLength = 0;
@@ -90,21 +98,40 @@ std::vector<std::int16_t> CuePlayer::loadConverted(const std::filesystem::path& 
   cvt.len = static_cast<int>(rawLength);
   if (sdl_->convertAudio(&cvt) != 0) return {};
   converted.resize(static_cast<std::size_t>(cvt.len_cvt) / 2);
-  if (fileFormat.freq != deviceRate_) {
-    converted = resampleLinear(converted, deviceChannels_, fileFormat.freq, deviceRate_);
-  }
+  rate = fileFormat.freq;
   return converted;
 }
 
+// The cue's start goes to the device as soon as it is at the device's rate, and the rest
+// is converted once the device has it: a long cue would otherwise start several ms late.
 void CuePlayer::play(const std::filesystem::path& file) {
   if (!deviceReady()) return;
-  std::vector<std::int16_t> samples = loadConverted(file);
-  if (samples.empty()) return;
+  int rate = 0;
+  const std::vector<std::int16_t> decoded = decode(file, rate);
+  const LinearResampler resampler(decoded, deviceChannels_, rate, deviceRate_);
+  if (resampler.frames() == 0) return;
+  const auto width = static_cast<std::size_t>(deviceChannels_);
+  const std::size_t start = std::min(resampler.frames(), kStartFrames);
+  const std::size_t size = resampler.frames() * width;
 
   std::unique_lock lock(mutex_);
-  cue_ = std::move(samples);
+  // The audio thread reads the cue only while feeding, and then only below ready_. Every
+  // sample is written before it is read, so the buffer is not cleared first.
+  cue_ = std::make_unique_for_overwrite<std::int16_t[]>(size);
+  cueSize_ = size;
+  lock.unlock();
+  resampler.write(0, {cue_.get(), start * width});
+  lock.lock();
   position_ = 0;
+  ready_ = start * width;
   phase_ = Phase::Feeding;
+  // On a busy machine the conversion of the rest would hold up the audio thread.
+  progressed_.wait_for(lock, kPollInterval, [this] { return position_ > 0; });
+  lock.unlock();
+  resampler.write(start, {cue_.get() + start * width, size - start * width});
+  lock.lock();
+  ready_ = size;
+
   while (phase_ != Phase::Done) {
     if (whileSounding_) {
       lock.unlock();
@@ -113,10 +140,11 @@ void CuePlayer::play(const std::filesystem::path& file) {
       // Cut short: the audio thread hands the device silence from its next buffer on.
       if (!wanted || phase_ == Phase::Done) break;
     }
-    finished_.wait_for(lock, kPollInterval);
+    progressed_.wait_for(lock, kPollInterval);
   }
   phase_ = Phase::Idle;
-  cue_ = {};
+  cue_.reset();
+  cueSize_ = 0;
 }
 
 void CuePlayer::fill(void* self, std::uint8_t* stream, int length) {
@@ -124,21 +152,23 @@ void CuePlayer::fill(void* self, std::uint8_t* stream, int length) {
 }
 
 // Runs on SDL's audio thread. The callback after the one that handed over a cue's last
-// sample means the device has played that buffer: only then is the cue over.
+// sample means the device has played that buffer: only then is the cue over. The calling
+// thread hears when the first samples and the end have gone.
 void CuePlayer::fill(std::uint8_t* stream, int length) {
   const auto size = static_cast<std::size_t>(length);
   std::size_t written = 0;
   {
     const std::lock_guard lock(mutex_);
     if (phase_ == Phase::Feeding) {
-      const std::size_t samples = std::min(size / 2, cue_.size() - position_);
+      const std::size_t samples = std::min(size / 2, ready_ - position_);
       written = samples * 2;
-      std::memcpy(stream, cue_.data() + position_, written);
+      std::memcpy(stream, cue_.get() + position_, written);
+      if (position_ == 0 && samples > 0) progressed_.notify_one();
       position_ += samples;
-      if (position_ == cue_.size()) phase_ = Phase::Draining;
+      if (position_ == cueSize_) phase_ = Phase::Draining;
     } else if (phase_ == Phase::Draining) {
       phase_ = Phase::Done;
-      finished_.notify_one();
+      progressed_.notify_one();
     }
   }
   std::memset(stream + written, silence_, size - written);

@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace dorvalin {
@@ -27,6 +29,9 @@ class CuePlayer {
   CuePlayer(const CuePlayer&) = delete;
   CuePlayer& operator=(const CuePlayer&) = delete;
 
+  // Starts loading libSDL2 on a thread of its own, so that the first cue need not wait
+  // the tens of milliseconds it takes; a cue asked for meanwhile waits for it to finish.
+  void loadLibraryAhead();
   // Opens the audio device the first time it is asked; false when there is none. The
   // answer of the first call stands for the life of the player.
   bool deviceReady();
@@ -45,8 +50,9 @@ class CuePlayer {
 
   static void fill(void* self, std::uint8_t* stream, int length);
   void fill(std::uint8_t* stream, int length);
-  // The cue as 16-bit samples in the device's channels and rate; empty if unreadable.
-  std::vector<std::int16_t> loadConverted(const std::filesystem::path& file) const;
+  // The cue as 16-bit samples in the device's channels at the file's `rate`; empty if
+  // unreadable.
+  std::vector<std::int16_t> decode(const std::filesystem::path& file, int& rate) const;
 
   std::function<bool()> whileSounding_;
   const SdlAudio* sdl_ = nullptr;
@@ -60,10 +66,15 @@ class CuePlayer {
 
   // Shared with the audio thread.
   std::mutex mutex_;
-  std::condition_variable finished_;
+  std::condition_variable progressed_;
   Phase phase_ = Phase::Idle;
-  std::vector<std::int16_t> cue_;
+  std::unique_ptr<std::int16_t[]> cue_;
+  std::size_t cueSize_ = 0;   // samples in cue_
+  std::size_t ready_ = 0;     // samples converted to the device's rate so far
   std::size_t position_ = 0;  // samples handed to the device so far
+
+  // Last, so that it is joined before anything else goes.
+  std::jthread loading_;
 };
 
 }  // namespace dorvalin

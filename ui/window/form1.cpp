@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTextEdit>
 #include <QThread>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -34,6 +35,10 @@ constexpr QRect twips(int left, int top, int width, int height) {
 }
 
 constexpr QSize kClientSize(7365 / 15, 3525 / 15);
+
+// Long enough after the window is shown for its first paint to be on screen (50 to 80 ms
+// from the start), short against the time anyone takes to read the opening passage.
+constexpr auto kLoadSoundAfterShow = std::chrono::milliseconds(300);
 
 struct PictureButton {
   const char* name;
@@ -210,6 +215,13 @@ void Form1::end_Click() { endProgram(); }
 void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
   end_Click();
+}
+
+// libSDL2 takes tens of milliseconds to load: not at start-up, where the window would
+// open later, nor at the first click, where the first cue would sound late.
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QTimer::singleShot(kLoadSoundAfterShow, this, [this] { cues_.loadLibraryAhead(); });
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {

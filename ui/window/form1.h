@@ -62,6 +62,8 @@ class Form1 : public QWidget, public Screen {
  protected:
   // The window manager's close is one more way out.
   void closeEvent(QCloseEvent* event) override;
+  // Sound is made ready while the player reads the first passage.
+  void showEvent(QShowEvent* event) override;
   // Esc and End end the game wherever the focus is in the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
