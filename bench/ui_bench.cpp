@@ -14,6 +14,11 @@
 //                            in the output of SDL's disk driver: 0 cues already in the
 //                            device's format, 1 and 2 cues like the game's (22050 Hz mono,
 //                            0.4 s and 2.6 s long, converted when played).
+//   CueLatency/first,        from a click to the cue's first sample handed to the audio
+//   CueLatency/later         device (ui_cue_probe, a fresh process each round): the first
+//                            cue of a run, which loads libSDL2 and opens the device, and
+//                            the cues clicked after it (the blow twice, then the longest
+//                            cue). ms_mean, ms_max: over all rounds.
 //
 // Off screen unless DISPLAY is set; `xvfb-run -a build/bench/ui_bench` measures on X11.
 
@@ -31,7 +36,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/random_source.h"
 #include "story/story.h"
@@ -50,15 +57,19 @@ long long monotonicNanoseconds() {
 }
 
 struct ProbeRun {
-  double seconds;
+  long long startNanoseconds;
+  std::string reported;  // what the probe wrote on standard output
   long peakRssKb;
 };
 
 // Starts a probe in the source folder (where the media are) and waits for it to report
-// its first paint and end.
-ProbeRun runProbe(const char* program, const char* argument) {
+// and end.
+ProbeRun runProbe(const char* program, const std::vector<const char*>& arguments) {
   int out[2];
   if (pipe(out) != 0) std::abort();
+  std::vector<const char*> argv = {program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.push_back(nullptr);
   const long long start = monotonicNanoseconds();
   const pid_t child = fork();
   if (child == 0) {
@@ -66,7 +77,7 @@ ProbeRun runProbe(const char* program, const char* argument) {
     close(out[0]);
     close(out[1]);
     if (chdir(DORVALIN_SOURCE_DIR) != 0) _exit(126);
-    execl(program, program, argument, static_cast<char*>(nullptr));
+    execv(program, const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   close(out[1]);
@@ -78,10 +89,10 @@ ProbeRun runProbe(const char* program, const char* argument) {
   rusage usage{};
   wait4(child, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || reported.empty()) {
-    std::fprintf(stderr, "%s did not report a first paint\n", program);
+    std::fprintf(stderr, "%s did not report\n", program);
     std::abort();
   }
-  return {static_cast<double>(std::stoll(reported) - start) / 1e9, usage.ru_maxrss};
+  return {start, reported, usage.ru_maxrss};
 }
 
 struct StartSamples {
@@ -98,17 +109,18 @@ const std::map<std::string, StartSamples>& startSamples() {
     struct Probe {
       const char* name;
       const char* program;
-      const char* argument;
+      std::vector<const char*> arguments;
     };
-    const Probe probes[] = {{"game", GAME_PROBE, nullptr},
-                            {"bare", BARE_PROBE, nullptr},
-                            {"bare_text", BARE_PROBE, "--text"}};
+    const Probe probes[] = {{"game", GAME_PROBE, {}},
+                            {"bare", BARE_PROBE, {}},
+                            {"bare_text", BARE_PROBE, {"--text"}}};
     std::map<std::string, StartSamples> all;
     for (int round = 0; round < kStartRounds; ++round) {
       for (const Probe& probe : probes) {
-        const ProbeRun run = runProbe(probe.program, probe.argument);
+        const ProbeRun run = runProbe(probe.program, probe.arguments);
         StartSamples& mine = all[probe.name];
-        mine.seconds.push_back(run.seconds);
+        // The probe reports the moment of its first paint.
+        mine.seconds.push_back(static_cast<double>(std::stoll(run.reported) - run.startNanoseconds) / 1e9);
         mine.peakRssKb = std::max(mine.peakRssKb, run.peakRssKb);
       }
     }
@@ -224,6 +236,42 @@ void cueGap(benchmark::State& state) {
   state.counters["gap_ms_max"] = longest;
 }
 BENCHMARK(cueGap)->Name("CueGap")->Arg(0)->Arg(1)->Arg(2)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+constexpr int kCueRounds = 10;
+
+// Round after round of the probe: its first figure is the first cue, the rest later ones.
+const std::map<std::string, std::vector<double>>& cueLatencySamples() {
+  static const std::map<std::string, std::vector<double>> samples = [] {
+    // Nothing the probe plays is kept.
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    std::map<std::string, std::vector<double>> all;
+    for (int round = 0; round < kCueRounds; ++round) {
+      const ProbeRun run = runProbe(
+          CUE_PROBE, {"wav\\Удар.wav", "wav\\Удар.wav", "wav\\Удар.wav", "wav\\Музыка2.wav"});
+      std::istringstream figures(run.reported);
+      double ms = 0;
+      for (bool first = true; figures >> ms; first = false) all[first ? "first" : "later"].push_back(ms);
+    }
+    return all;
+  }();
+  return samples;
+}
+
+void cueLatency(benchmark::State& state, const char* which) {
+  const std::vector<double>& ms = cueLatencySamples().at(which);
+  std::size_t next = 0;
+  for (auto _ : state) state.SetIterationTime(ms[next++ % ms.size()] / 1e3);
+  double sum = 0;
+  for (const double m : ms) sum += m;
+  state.counters["ms_mean"] = sum / static_cast<double>(ms.size());
+  state.counters["ms_max"] = *std::max_element(ms.begin(), ms.end());
+}
+BENCHMARK_CAPTURE(cueLatency, first, "first")
+    ->Name("CueLatency/first")->UseManualTime()->Iterations(kCueRounds)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cueLatency, later, "later")
+    ->Name("CueLatency/later")->UseManualTime()->Iterations(kCueRounds * 3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

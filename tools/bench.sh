@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them all, then sums them up: presses per
-# second of the bare engine, one press in the window with sound muted, and the game's
-# start to first paint and peak memory against a bare Qt window started the same way.
+# second of the bare engine, one press in the window with sound muted, the game's start
+# to first paint and peak memory against a bare Qt window that shows one line of text
+# (and, for context, one that shows none), the silence between cues and the time from a
+# click to a cue's first sample handed to the audio device.
 # Then the browser front end in headless Chromium: its first complete screen against a
 # static page, the bytes sent before it, and a press with sound muted.
 #
@@ -58,8 +60,7 @@ def cpu_model():
 presses = engine["presses"]["items_per_second"]
 press = seconds(ui["Press"])
 repaint = seconds(ui["PressAndRepaint"])
-game, bare = ui["Start/game"], ui["Start/bare"]
-bare_text = ui.get("Start/bare_text")
+game, bare, bare_text = ui["Start/game"], ui["Start/bare"], ui["Start/bare_text"]
 
 with open("/proc/cpuinfo") as f:
     cores = sum(1 for line in f if line.startswith("processor"))
@@ -68,17 +69,26 @@ print(f"Machine: {cores} cores, {cpu_model()}")
 print(f"Engine presses per second:           {presses:,.0f} ({1e6 / presses:.2f} us a press)")
 print(f"Press in the window, sound muted:    {press * 1e6:.0f} us "
       f"({press * presses:.0f} x the bare engine's press); with repaint {repaint * 1e6:.0f} us")
+# The headline is the bare window with a line of text: any window that shows text pays
+# for setting up fonts, which the textless one skips.
 print(f"Start to first painted window:       game {seconds(game) * 1e3:.1f} ms, "
-      f"bare Qt window {seconds(bare) * 1e3:.1f} ms, ratio {seconds(game) / seconds(bare):.2f}"
-      + (f" (bare window with text {seconds(bare_text) * 1e3:.1f} ms)" if bare_text else ""))
+      f"bare Qt window with text {seconds(bare_text) * 1e3:.1f} ms, "
+      f"ratio {seconds(game) / seconds(bare_text):.2f} (target 1.10); "
+      f"textless {seconds(bare) * 1e3:.1f} ms, ratio {seconds(game) / seconds(bare):.2f}")
 print(f"Peak memory at first paint:          game {game['peak_rss_kb'] / 1024:.1f} MiB, "
-      f"bare Qt window {bare['peak_rss_kb'] / 1024:.1f} MiB, "
+      f"bare Qt window with text {bare_text['peak_rss_kb'] / 1024:.1f} MiB, "
+      f"ratio {game['peak_rss_kb'] / bare_text['peak_rss_kb']:.2f} (target 1.10); "
+      f"textless {bare['peak_rss_kb'] / 1024:.1f} MiB, "
       f"ratio {game['peak_rss_kb'] / bare['peak_rss_kb']:.2f}")
 for name in sorted(n for n in ui if n.startswith("CueGap")):
     gap = ui[name]
     label = f"Silence between cues, {name}:"
     print(f"{label:<37}mean {gap['gap_ms_mean']:.1f} ms, "
           f"longest {gap['gap_ms_max']:.1f} ms")
+first, later = ui["CueLatency/first"], ui["CueLatency/later"]
+print(f"Click to a cue's first sample:       first cue of a run mean {first['ms_mean']:.1f} ms, "
+      f"longest {first['ms_max']:.1f} ms (target 20); later cues mean {later['ms_mean']:.1f} ms, "
+      f"longest {later['ms_max']:.1f} ms (target 5); the device's own buffer comes on top")
 SUMMARY
 
 # The browser front end, built as tools/web.sh builds it for players.

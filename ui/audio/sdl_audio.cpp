@@ -2,13 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <optional>
-
 namespace dorvalin {
 
-namespace {
-
-std::optional<SdlAudio> load() {
+std::optional<SdlAudio> loadSdlAudio() {
   void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return std::nullopt;
   bool complete = true;
@@ -30,13 +26,6 @@ std::optional<SdlAudio> load() {
   resolve(api.convertAudio, "SDL_ConvertAudio");
   if (!complete) return std::nullopt;
   return api;
-}
-
-}  // namespace
-
-const SdlAudio* sdlAudio() {
-  static const std::optional<SdlAudio> api = load();
-  return api ? &*api : nullptr;
 }
 
 }  // namespace dorvalin

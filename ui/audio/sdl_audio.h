@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace dorvalin {
 
 struct SdlAudio {
@@ -22,7 +24,12 @@ struct SdlAudio {
   decltype(&SDL_ConvertAudio) convertAudio;
 };
 
-// Loads libSDL2 the first time it is asked (and keeps it); null when it cannot be loaded.
+// Loads libSDL2 and finds the calls; empty when it cannot.
+std::optional<SdlAudio> loadSdlAudio();
+
+// loadSdlAudio the first time it is asked, kept for the life of the process; null when
+// libSDL2 cannot be loaded. In a file of its own, so that the cue-latency benchmark can
+// link a timed device in its place.
 const SdlAudio* sdlAudio();
 
 }  // namespace dorvalin
