@@ -18,7 +18,8 @@
 //   CueLatency/later         device (ui_cue_probe, a fresh process each round): the first
 //                            cue of a run, which loads libSDL2 and opens the device, and
 //                            the cues clicked after it (the blow twice, then the longest
-//                            cue). ms_mean, ms_max: over all rounds.
+//                            cue). ms_median, ms_max: over all rounds (a busy machine
+//                            makes the odd one late).
 //
 // Off screen unless DISPLAY is set; `xvfb-run -a build/bench/ui_bench` measures on X11.
 
@@ -261,10 +262,10 @@ void cueLatency(benchmark::State& state, const char* which) {
   const std::vector<double>& ms = cueLatencySamples().at(which);
   std::size_t next = 0;
   for (auto _ : state) state.SetIterationTime(ms[next++ % ms.size()] / 1e3);
-  double sum = 0;
-  for (const double m : ms) sum += m;
-  state.counters["ms_mean"] = sum / static_cast<double>(ms.size());
-  state.counters["ms_max"] = *std::max_element(ms.begin(), ms.end());
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["ms_median"] = sorted[sorted.size() / 2];
+  state.counters["ms_max"] = sorted.back();
 }
 BENCHMARK_CAPTURE(cueLatency, first, "first")
     ->Name("CueLatency/first")->UseManualTime()->Iterations(kCueRounds)

@@ -86,8 +86,8 @@ for name in sorted(n for n in ui if n.startswith("CueGap")):
     print(f"{label:<37}mean {gap['gap_ms_mean']:.1f} ms, "
           f"longest {gap['gap_ms_max']:.1f} ms")
 first, later = ui["CueLatency/first"], ui["CueLatency/later"]
-print(f"Click to a cue's first sample:       first cue of a run mean {first['ms_mean']:.1f} ms, "
-      f"longest {first['ms_max']:.1f} ms (target 20); later cues mean {later['ms_mean']:.1f} ms, "
+print(f"Click to a cue's first sample:       first cue of a run median {first['ms_median']:.1f} ms, "
+      f"longest {first['ms_max']:.1f} ms (target 20); later cues median {later['ms_median']:.1f} ms, "
       f"longest {later['ms_max']:.1f} ms (target 5); the device's own buffer comes on top")
 SUMMARY
 
