@@ -78,7 +78,8 @@ TEST(LinearResampler, StretchesJoinIntoTheWholeSound) {
 }
 
 TEST(LinearResampler, WritesNothingPastTheEnd) {
-  const LinearResampler resampler(std::vector<std::int16_t>(100, 5), 1, 22050, 48000);
+  const std::vector<std::int16_t> mono(100, 5);
+  const LinearResampler resampler(mono, 1, 22050, 48000);
   std::vector<std::int16_t> out(10, -1);
   resampler.write(resampler.frames() - 4, out);
   EXPECT_EQ(out, (std::vector<std::int16_t>{5, 5, 5, 5, -1, -1, -1, -1, -1, -1}));
