@@ -20,6 +20,7 @@ test_packages=(
   libbenchmark-dev              # benchmarks
   xvfb xauth xdotool            # the real window, clicked in tests and photographed
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # the window as a screen reader meets it
+  dpkg-dev file lintian appstream desktop-file-utils man-db strace  # the Debian package and its checks
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
   emscripten chromium           # the browser front end and its tests
 )

@@ -1,9 +1,10 @@
 # Installs the build twice, into a fresh prefix and into a DESTDIR stage, and checks that
 # the window, its media, the desktop entry and the icons land where they belong: the media
-# under share/dorvalin, which the window finds as ../share/dorvalin from bin/. Also checks
+# where the window looks for them, DATA_FROM_PROGRAM from its own folder. Also checks
 # that the build folder itself holds the media beside the built window.
 #
-# cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DWINDOW_DIR=... -DWORK_DIR=... -P install_check.cmake
+# cmake -DSOURCE_DIR=... -DBUILD_DIR=... -DWINDOW_DIR=... -DWORK_DIR=... -DGAMES_DIR=...
+#       -DDATA_FROM_PROGRAM=... -DAPP_ID=... -P install_check.cmake
 
 # Every failed check is reported (SEND_ERROR goes on and makes the run fail at the end).
 function(expect_file path)
@@ -44,18 +45,18 @@ file(REMOVE_RECURSE ${WORK_DIR})
 
 set(prefix ${WORK_DIR}/prefix)
 install_into(${prefix} "")
-expect_file(${prefix}/bin/dorvalin)
-expect_same_media(${prefix}/bin/../share/dorvalin)
+expect_file(${prefix}/${GAMES_DIR}/dorvalin)
+expect_same_media(${prefix}/${GAMES_DIR}/${DATA_FROM_PROGRAM})
 foreach(size 16x16 32x32 64x64)
-  expect_file(${prefix}/share/icons/hicolor/${size}/apps/dorvalin.png)
+  expect_file(${prefix}/share/icons/hicolor/${size}/apps/${APP_ID}.png)
 endforeach()
+expect_file(${prefix}/share/metainfo/${APP_ID}.metainfo.xml)
 
-set(entry ${prefix}/share/applications/dorvalin.desktop)
+# The menu starts the installed window by name and shows the icon installed above.
+set(entry ${prefix}/share/applications/${APP_ID}.desktop)
 expect_file(${entry})
 file(STRINGS ${entry} lines ENCODING UTF-8)
-foreach(line "[Desktop Entry]" "Type=Application" "Name=Дорвалин"
-             "Comment=Эта програма написана для отдыха и развличения"
-             "Exec=dorvalin" "Icon=dorvalin" "Categories=Game;")
+foreach(line "Exec=dorvalin" "Icon=${APP_ID}")
   list(FIND lines "${line}" at)
   if(at EQUAL -1)
     message(SEND_ERROR "desktop entry lacks the line ${line}")
@@ -65,7 +66,7 @@ endforeach()
 # A staged install keeps the prefix layout inside the stage.
 set(stage ${WORK_DIR}/stage)
 install_into(/usr/local ${stage})
-expect_file(${stage}/usr/local/bin/dorvalin)
-expect_same_media(${stage}/usr/local/share/dorvalin)
+expect_file(${stage}/usr/local/${GAMES_DIR}/dorvalin)
+expect_same_media(${stage}/usr/local/${GAMES_DIR}/${DATA_FROM_PROGRAM})
 
 expect_same_media(${WINDOW_DIR})

@@ -19,7 +19,7 @@ TEST(ApplicationInfo, NameVersionDesktopEntryAndIcon) {
   describeApplication(*qApp);
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Дорвалин"));
   EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00.0002"));
-  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("dorvalin"));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("ru.dorvalin.Dorvalin"));
   const QIcon icon = QApplication::windowIcon();
   EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
   EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).size(), QSize(32, 32));

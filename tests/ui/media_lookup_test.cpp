@@ -40,11 +40,15 @@ TEST(SplitGamePath, SplitsAtBackslashesAndRefusesAnythingButPlainNames) {
 }
 
 TEST(SearchFolders, ProgramFolderThenSharedDataThenWorkingFolder) {
-  EXPECT_EQ(searchFolders("/opt/game/bin", "/home/player"),
-            (std::vector<fs::path>{"/opt/game/bin", "/opt/game/share/dorvalin", "/home/player"}));
-  EXPECT_EQ(searchFolders("/opt/game/bin/", "/opt/game/bin"),
-            (std::vector<fs::path>{"/opt/game/bin", "/opt/game/share/dorvalin"}));
-  EXPECT_EQ(searchFolders("", "/home/player"), (std::vector<fs::path>{"/home/player"}));
+  const fs::path data = "../share/games/dorvalin";
+  EXPECT_EQ(searchFolders("/usr/games", data, "/home/player"),
+            (std::vector<fs::path>{"/usr/games", "/usr/share/games/dorvalin", "/home/player"}));
+  EXPECT_EQ(searchFolders("/usr/games/", data, "/usr/games"),
+            (std::vector<fs::path>{"/usr/games", "/usr/share/games/dorvalin"}));
+  // Media installed beside the programs: the data folder is the program's own.
+  EXPECT_EQ(searchFolders("/opt/game", "", "/home/player"),
+            (std::vector<fs::path>{"/opt/game", "/home/player"}));
+  EXPECT_EQ(searchFolders("", data, "/home/player"), (std::vector<fs::path>{"/home/player"}));
 }
 
 class FindMedia : public ::testing::Test {

@@ -115,6 +115,7 @@ std::vector<std::string> splitGamePath(std::string_view gamePath) {
 }
 
 std::vector<fs::path> searchFolders(const fs::path& executableFolder,
+                                    const fs::path& dataFromProgram,
                                     const fs::path& workingFolder) {
   std::vector<fs::path> folders;
   const auto add = [&](const fs::path& folder) {
@@ -126,7 +127,7 @@ std::vector<fs::path> searchFolders(const fs::path& executableFolder,
     }
   };
   add(executableFolder);
-  if (!executableFolder.empty()) add(executableFolder / ".." / "share" / "dorvalin");
+  if (!executableFolder.empty()) add(executableFolder / dataFromProgram);
   add(workingFolder);
   return folders;
 }
@@ -136,7 +137,8 @@ std::vector<fs::path> searchFoldersOfThisProgram() {
   const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
   std::error_code cwdError;
   const fs::path working = fs::current_path(cwdError);
-  return searchFolders(ec ? fs::path() : executable.parent_path(),
+  // Worked out by the build from the install layout (cmake/InstallLayout.cmake).
+  return searchFolders(ec ? fs::path() : executable.parent_path(), DORVALIN_DATA_FROM_PROGRAM,
                        cwdError ? fs::path() : working);
 }
 

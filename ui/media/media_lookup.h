@@ -27,12 +27,15 @@ bool sameName(std::string_view a, std::string_view b);
 // plain relative name: an empty part, "." or "..", a slash or a NUL byte.
 std::vector<std::string> splitGamePath(std::string_view gamePath);
 
-// Where to look, in order: the executable's folder, the installed data folder beside it
-// (../share/dorvalin) and the working directory. A folder already listed is not repeated.
+// Where to look, in order: the executable's folder, the installed data folder
+// (`dataFromProgram`, relative to the executable's folder) and the working directory. A
+// folder already listed is not repeated.
 std::vector<std::filesystem::path> searchFolders(const std::filesystem::path& executableFolder,
+                                                 const std::filesystem::path& dataFromProgram,
                                                  const std::filesystem::path& workingFolder);
 
-// searchFolders for this process (the executable's folder from /proc/self/exe).
+// searchFolders for this process: the executable's folder from /proc/self/exe, and the
+// data folder where this build installs the media.
 std::vector<std::filesystem::path> searchFoldersOfThisProgram();
 
 // The file a game path names under the first folder that holds it; an exact spelling

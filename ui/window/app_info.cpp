@@ -10,8 +10,8 @@ void describeApplication(QApplication& app) {
   QApplication::setApplicationName(QStringLiteral(DORVALIN_NAME));
   QApplication::setApplicationDisplayName(QStringLiteral(DORVALIN_NAME));
   QApplication::setApplicationVersion(QStringLiteral(DORVALIN_VERSION));
-  // Ties the running window to the installed desktop entry (dorvalin.desktop).
-  QGuiApplication::setDesktopFileName(QStringLiteral("dorvalin"));
+  // Ties the running window to the installed desktop entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(DORVALIN_APP_ID));
   app.setWindowIcon(windowIcon());
 }
 

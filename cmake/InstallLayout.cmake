@@ -1,0 +1,21 @@
+# Where an install puts the programs and their media: Debian's places for games by
+# default. The window finds its media through the relative path from the one folder to
+# the other, worked out here once, so a prefix given at install time, DESTDIR and a
+# relocated tree all keep working.
+
+set(DORVALIN_INSTALL_GAMESDIR games CACHE STRING
+    "Where the programs are installed, relative to the prefix (or absolute)")
+set(DORVALIN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/dorvalin CACHE STRING
+    "Where the mood pictures and sound cues are installed, relative to the prefix (or absolute)")
+
+# Relative folders share the prefix, which then cancels out of the path between them.
+foreach(dir GAMESDIR DATADIR)
+  if(IS_ABSOLUTE "${DORVALIN_INSTALL_${dir}}")
+    set(full_${dir} "${DORVALIN_INSTALL_${dir}}")
+  else()
+    set(full_${dir} "/prefix/${DORVALIN_INSTALL_${dir}}")
+  endif()
+endforeach()
+file(RELATIVE_PATH DORVALIN_DATA_FROM_PROGRAM "${full_GAMESDIR}" "${full_DATADIR}")
+unset(full_GAMESDIR)
+unset(full_DATADIR)
