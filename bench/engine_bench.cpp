@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game.h"
+#include "story/scenes.h"
 #include "story/story.h"
 #include "support/null_screen.h"
 
@@ -19,7 +20,7 @@ void presses(benchmark::State& bench) {
     pick = pick * 1664525U + 1013904223U;
     game.pressButton(static_cast<dorvalin::ChoiceButton>((pick >> 24) % 5));
     const auto scene = game.state().scene;
-    if (scene == dorvalin::kSceneDead || scene == dorvalin::kSceneHome || scene == 100) {
+    if (scene == dorvalin::kSceneDead || scene == dorvalin::kSceneHome || scene == dorvalin::kSceneDeadInRockersDen) {
       game.newGame();
     }
   }

@@ -8,13 +8,16 @@
 #include "core/game.h"
 #include "core/mood_picture.h"
 #include "story/scene_map.h"
+#include "story/scenes.h"
 #include "story/story.h"
 #include "support/recording_screen.h"
 
 namespace dorvalin {
 namespace {
 
-bool livesOnlyWithinAPress(int scene) { return scene == 113 || scene == 800 || scene == 900; }
+bool livesOnlyWithinAPress(int scene) {
+  return scene == kSceneRunOver || scene == kSceneKilledNearHome || scene == kSceneBeatenByJock;
+}
 
 TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
   test::RecordingScreen screen;
@@ -48,7 +51,7 @@ TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
       ASSERT_EQ(scene == kSceneDead, s.health < 1) << "scene " << scene << ", health " << s.health;
     }
 
-    if (scene == kSceneDead || scene == 100 || scene == kSceneHome) {
+    if (scene == kSceneDead || scene == kSceneDeadInRockersDen || scene == kSceneHome) {
       wins += scene == kSceneHome;
       ++games;
       game.newGame();

@@ -2,23 +2,11 @@
 
 #include <variant>
 
+#include "support/recording_screen.h"
+
 namespace dorvalin::ui_test {
 
 namespace {
-
-class PassageCollector : public Screen {
- public:
-  explicit PassageCollector(std::set<std::string>& passages) : passages_(passages) {}
-  void narrate(std::string_view text) override { passages_.emplace(text); }
-  void showLife(Int16) override {}
-  void showMoney(Int16) override {}
-  void showMoodPicture(std::string_view) override {}
-  void playCue(std::string_view) override {}
-  void endProgram() override {}
-
- private:
-  std::set<std::string>& passages_;
-};
 
 class SameFraction : public RandomSource {
  public:
@@ -31,7 +19,7 @@ class SameFraction : public RandomSource {
 };
 
 void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) {
-  PassageCollector screen(passages);
+  test::RecordingScreen screen;
   std::vector<const SceneRule*> fired;
   for (const int health : {-10, 1, 30, 31, 60, 71, 100, 500}) {
     for (const int cash : {0, 30, 50, 200, 1000}) {
@@ -51,6 +39,9 @@ void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) 
         }
       }
     }
+  }
+  for (const test::ScreenCall& call : screen.take()) {
+    if (call.kind == test::ScreenCall::Kind::Narrate) passages.insert(call.argument);
   }
 }
 
