@@ -1,6 +1,7 @@
 #include "text/terminal_play.h"
 
 #include <sys/ioctl.h>
+#include <sys/select.h>
 #include <termios.h>
 #include <unistd.h>
 

@@ -1,8 +1,7 @@
 #pragma once
 // Debian 12's Emscripten ships an older C++ library than the game is written against:
-// no std::bit_cast and no from_chars for fractions; and its C library, unlike glibc,
-// does not bring select() in with the terminal headers. This header is forced into every
-// file of the browser build, so that the game's own sources compile unchanged.
+// no std::bit_cast and no from_chars for fractions. This header is forced into every file
+// of the browser build, so that the game's own sources compile unchanged.
 
 #include <bit>
 #include <cctype>
@@ -11,8 +10,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
-
-#include <sys/select.h>
 
 #if !defined(__cpp_lib_to_chars)
 namespace dorvalin_compat {
@@ -54,18 +51,16 @@ inline const char* endOfGeneralNumber(const char* first, const char* last, bool&
   return q;
 }
 
-// Converted once, straight to the type, as from_chars does. A number too large or too
-// small for the type is result_out_of_range and leaves value alone.
-template <class Fraction, class Convert>
-std::from_chars_result fractionFromChars(const char* first, const char* last, Fraction& value,
-                                    Convert convert) {
+// Converted once, straight to single precision, as from_chars does. A number too large or
+// too small for it is result_out_of_range and leaves value alone.
+inline std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
   bool numeric = false;
   const char* end = endOfGeneralNumber(first, last, numeric);
   if (end == nullptr) return {first, std::errc::invalid_argument};
   const std::string text(first, end);
   char* parsedTo = nullptr;
   errno = 0;
-  const Fraction parsed = convert(text.c_str(), &parsedTo);
+  const float parsed = std::strtof(text.c_str(), &parsedTo);
   if (parsedTo != text.c_str() + text.size()) return {first, std::errc::invalid_argument};
   if (numeric && errno == ERANGE && (parsed == 0 || std::isinf(parsed))) {
     return {end, std::errc::result_out_of_range};
@@ -89,10 +84,7 @@ constexpr To bit_cast(const From& from) noexcept {
 
 #if !defined(__cpp_lib_to_chars)
 inline from_chars_result from_chars(const char* first, const char* last, float& value) {
-  return dorvalin_compat::fractionFromChars(first, last, value, std::strtof);
-}
-inline from_chars_result from_chars(const char* first, const char* last, double& value) {
-  return dorvalin_compat::fractionFromChars(first, last, value, std::strtod);
+  return dorvalin_compat::floatFromChars(first, last, value);
 }
 #endif
 
