@@ -62,7 +62,7 @@ function filesUnder(dir) {
 }
 const shell = filesUnder(site)
   .map((path) => relative(site, path))
-  .filter((path) => !path.startsWith('wav/') && path !== 'sw.js' && path !== 'shell_files.js')
+  .filter((path) => !path.startsWith('wav/') && path !== 'sw.js')
   .sort();
 const version = createHash('sha256');
 for (const path of shell) version.update(path).update(readFileSync(join(site, path)));

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
-import { readNight } from './transcript.mjs';
+import { readNight, siteFile } from './transcript.mjs';
 
 const browser = useBrowser();
 
@@ -18,7 +18,7 @@ test('a missing cue is silent and the turn goes on', async () => {
   const night = readNight('routes/stranger_knocked_down');
   const { page } = await openGame(browser, { randomQueue: true, recordCues: true });
   assert.ok(night.turns[1].cues.length > 0, 'the turn has a cue to lose');
-  for (const cue of night.turns[1].cues) await withoutFile(page, cue.replace('удар', 'Удар'));
+  for (const cue of night.turns[1].cues) await withoutFile(page, siteFile(cue));
   await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
   for (const control of night.presses) await page.click(`[id="${control}"]`);
   await waitForIdle(page);

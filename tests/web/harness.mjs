@@ -13,7 +13,7 @@ import { serveSite } from '../../web/serve.mjs';
 export const repo = resolve(fileURLToPath(import.meta.url), '../../..');
 export const site = process.env.DORVALIN_SITE ?? resolve(repo, 'build-web/site');
 
-export const CHROMIUM_FLAGS = [
+const CHROMIUM_FLAGS = [
   '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
   // Cues start from test clicks as from a player's; headless has no one to allow it.
@@ -71,7 +71,7 @@ function recordCues() {
   };
 }
 
-// options: { randomQueue, muted, recordCues, viewport, query }
+// options: { randomQueue, muted, recordCues, viewport, query, serviceWorkers }
 export async function openGame(shared, options = {}) {
   const context = await shared.browser.newContext({
     viewport: options.viewport ?? { width: 1280, height: 800 },

@@ -3,13 +3,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
-import { readNight } from './transcript.mjs';
+import { readNight, siteFile } from './transcript.mjs';
 
 const browser = useBrowser();
 
-// The wav file a cue name finds: the media set holds Удар.wav, the story also asks
-// for удар.wav.
-const fileOf = (cue) => cue.replace('wav/удар.wav', 'wav/Удар.wav').replace('wav/gun.wav', 'wav/Gun.wav');
 
 test('a scripted night shows what the native game shows after every turn', async () => {
   const night = readNight('routes/winning_night_stun_gun');
@@ -35,7 +32,7 @@ test('cues play in order, each to its end; clicks made meanwhile run after the t
 
   assert.deepEqual(await screen(page), night.turns.at(-1).shown);
   const cues = await page.evaluate(() => window.cueLog);
-  assert.deepEqual(cues.map((c) => c.file), night.turns.flatMap((t) => t.cues).map(fileOf));
+  assert.deepEqual(cues.map((c) => c.file), night.turns.flatMap((t) => t.cues).map(siteFile));
   for (const [i, cue] of cues.entries()) {
     assert.ok(cue.ended !== null, `cue ${i + 1} ended`);
     // Audio time and page time are separate clocks: allow a little for the difference.

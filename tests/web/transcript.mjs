@@ -3,8 +3,9 @@
 // cues of the game itself, as the replay runner of this very build prints them (CTest
 // holds that runner to the expected transcripts).
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { resolve } from 'node:path';
+import { readdirSync, readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { mediaKey } from '../../web/page/media_key.js';
 import { repo, site } from './harness.mjs';
 
 const CONTROLS = { yes: 'da', no: 'net', left: 'levo', right: 'pravo', straight: 'Прямо' };
@@ -41,4 +42,14 @@ export function readNight(name) {
     }
   }
   return { fractions, presses, opening: screens[0], turns: screens.slice(1) };
+}
+
+// The site's own file for a media name as the story spells it ("wav/удар.wav" finds
+// wav/Удар.wav), matched by the page's rule.
+export function siteFile(path) {
+  const folder = dirname(path);
+  const file = readdirSync(resolve(site, folder))
+    .find((name) => mediaKey(`${folder}/${name}`) === mediaKey(path));
+  if (file === undefined) throw new Error(`the site has no file for ${path}`);
+  return `${folder}/${file}`;
 }

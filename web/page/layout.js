@@ -1,14 +1,10 @@
-// The form keeps the window's proportions and is scaled to fit the page, except on a
-// narrow portrait screen, where style.css lays the controls out in a column instead.
-const FORM_WIDTH = 491;
-const FORM_HEIGHT = 235;
-const PHONE = matchMedia('(orientation: portrait) and (max-width: 600px)');
-
+// The form keeps the window's proportions and is scaled to fit the page. On a narrow
+// portrait screen style.css lays the controls out in a column and ignores the scale.
 export function fitFormToPage() {
+  const form = document.getElementById('Form1');
   const fit = () => {
-    const scale = PHONE.matches
-      ? 1
-      : Math.min(innerWidth / FORM_WIDTH, innerHeight / FORM_HEIGHT);
+    // offsetWidth and offsetHeight are the form's own size, untouched by the scale.
+    const scale = Math.min(innerWidth / form.offsetWidth, innerHeight / form.offsetHeight);
     document.documentElement.style.setProperty('--scale', String(scale));
   };
   fit();

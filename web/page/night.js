@@ -54,9 +54,7 @@ export class Night {
   quit() {
     if (!this.accepting) return;
     this.#over = true;
-    this.#generation += 1;
-    for (const { done } of this.#waiting.splice(0)) done();
-    this.#cues.stop();
+    this.#cancelTurns();
     this.#form.setBusy(false);
     this.#form.showNightOver();
   }
@@ -108,9 +106,14 @@ export class Night {
   // A fatal error: the message stays, and no press is taken any more.
   #stop(message) {
     this.#fatal = true;
+    this.#cancelTurns();
+    this.#form.showFatal(message);
+  }
+
+  // The turn under way stops where it is, its cue falls silent, and held presses are dropped.
+  #cancelTurns() {
     this.#generation += 1;
     for (const { done } of this.#waiting.splice(0)) done();
     this.#cues.stop();
-    this.#form.showFatal(message);
   }
 }
