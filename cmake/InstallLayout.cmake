@@ -8,12 +8,13 @@ set(DORVALIN_INSTALL_GAMESDIR games CACHE STRING
 set(DORVALIN_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/dorvalin CACHE STRING
     "Where the mood pictures and sound cues are installed, relative to the prefix (or absolute)")
 
-# Relative folders share the prefix, which then cancels out of the path between them.
+# Relative folders are taken under the configured prefix, which cancels out of the path
+# between them when both are relative, and stands where only one is.
 foreach(dir GAMESDIR DATADIR)
   if(IS_ABSOLUTE "${DORVALIN_INSTALL_${dir}}")
     set(full_${dir} "${DORVALIN_INSTALL_${dir}}")
   else()
-    set(full_${dir} "/prefix/${DORVALIN_INSTALL_${dir}}")
+    set(full_${dir} "${CMAKE_INSTALL_PREFIX}/${DORVALIN_INSTALL_${dir}}")
   endif()
 endforeach()
 file(RELATIVE_PATH DORVALIN_DATA_FROM_PROGRAM "${full_GAMESDIR}" "${full_DATADIR}")
