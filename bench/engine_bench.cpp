@@ -19,10 +19,7 @@ void presses(benchmark::State& bench) {
   for (auto _ : bench) {
     pick = pick * 1664525U + 1013904223U;
     game.pressButton(static_cast<dorvalin::ChoiceButton>((pick >> 24) % 5));
-    const auto scene = game.state().scene;
-    if (scene == dorvalin::kSceneDead || scene == dorvalin::kSceneHome || scene == dorvalin::kSceneDeadInRockersDen) {
-      game.newGame();
-    }
+    if (dorvalin::nightIsOver(game.state().scene.value())) game.newGame();
   }
   bench.SetItemsProcessed(bench.iterations());
 }

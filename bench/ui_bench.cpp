@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "core/random_source.h"
+#include "story/scenes.h"
 #include "story/story.h"
 #include "ui/audio/cue_player.h"
 #include "ui/window/form1.h"
@@ -165,8 +166,7 @@ void press(benchmark::State& state, bool repaint) {
   for (auto _ : state) {
     (form.*answers[choose() % answers.size()])();
     if (repaint) form.repaint();
-    const int scene = form.state().scene.value();
-    if (scene == dorvalin::kSceneDead || scene == dorvalin::kSceneHome) {
+    if (dorvalin::nightIsOver(form.state().scene.value())) {
       state.PauseTiming();
       form.Form_Load();
       state.ResumeTiming();

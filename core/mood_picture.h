@@ -28,12 +28,12 @@ constexpr std::string_view moodPicture(Int16 health) { return kMoodPictures[mood
 inline constexpr std::array<std::string_view, kMoodPictures.size()> kConditionWords = {
     "бодрое", "сносное", "помятое", "тяжёлое", "посмертное"};
 
-// The level a mood picture shows, or 0 for a path that names none of them.
-constexpr int moodLevelOfPicture(std::string_view path) {
+// The condition a mood picture shows, or nothing for a path that names none of them.
+constexpr std::string_view conditionOfPicture(std::string_view path) {
   for (std::size_t i = 0; i < kMoodPictures.size(); ++i) {
-    if (kMoodPictures[i] == path) return static_cast<int>(i) + 1;
+    if (kMoodPictures[i] == path) return kConditionWords[i];
   }
-  return 0;
+  return {};
 }
 
 }  // namespace dorvalin

@@ -37,12 +37,17 @@ inline constexpr int kSceneStairs = 90;           // on the stairs of your own h
 inline constexpr int kSceneDiveBar = 117;         // the stinking dive: go in?
 inline constexpr int kSceneThrownOut = 220;       // thrown out of the dive, trudging on
 
-// Endings no rule tests. Besides kSceneDead (99) and kSceneHome (1000): the den lasts until
-// the next press, the other three only within the press that sets them; the end-of-turn
-// update turns each into kSceneDead.
+// Endings no rule tests, besides kSceneDead (99) and kSceneHome (1000); how long each
+// lasts is in endScenes() of story/scene_map.cpp.
 inline constexpr int kSceneDeadInRockersDen = 100;  // the rockers' living target
 inline constexpr int kSceneRunOver = 113;           // run over on the highway by the house
 inline constexpr int kSceneKilledNearHome = 800;    // shot by the police or beaten in the yard
 inline constexpr int kSceneBeatenByJock = 900;      // the jock by the house was the stronger
+
+// Whether a press has ended the night: dead, dead in the rockers' den, or home. No answer
+// changes anything from here; only a new game does.
+constexpr bool nightIsOver(int scene) {
+  return scene == kSceneDead || scene == kSceneDeadInRockersDen || scene == kSceneHome;
+}
 
 }  // namespace dorvalin

@@ -1,5 +1,5 @@
 #pragma once
-// Interactive play in a terminal: one key per answer, Latin or Cyrillic.
+// Interactive play in a terminal: one key per answer (text/terminal_keys.h).
 
 #include <cstdint>
 #include <optional>

@@ -9,7 +9,9 @@
 namespace dorvalin {
 
 void TerminalScreen::showMoodPicture(std::string_view path) {
-  if (const int level = moodLevelOfPicture(path)) condition_ = kConditionWords[level - 1];
+  if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
+    condition_ = condition;
+  }
 }
 
 void TerminalScreen::playCue(std::string_view path) {

@@ -16,11 +16,11 @@ class TerminalScreen : public Screen {
   void showMoney(Int16 value) override { money_ = value.value(); }
   void showMoodPicture(std::string_view path) override;
   void playCue(std::string_view path) override;
-  void endProgram() override { ended_ = true; }
+  // Play returns right after it; nothing is left to draw.
+  void endProgram() override {}
 
   // The block for the turn just played, wrapped to `width` columns; forgets its cues.
   std::string render(int width);
-  bool ended() const { return ended_; }
 
  private:
   std::string passage_;
@@ -28,7 +28,6 @@ class TerminalScreen : public Screen {
   int money_ = 0;
   std::string_view condition_;  // a word from a fixed table, set by every turn
   std::vector<std::pair<std::string, int>> cues_;  // name and times in a row
-  bool ended_ = false;
 };
 
 // Greedy word wrap by code points. Runs of spaces inside a line are kept as they are; a

@@ -51,7 +51,7 @@ TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
       ASSERT_EQ(scene == kSceneDead, s.health < 1) << "scene " << scene << ", health " << s.health;
     }
 
-    if (scene == kSceneDead || scene == kSceneDeadInRockersDen || scene == kSceneHome) {
+    if (nightIsOver(scene)) {
       wins += scene == kSceneHome;
       ++games;
       game.newGame();

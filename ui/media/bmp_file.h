@@ -24,7 +24,7 @@ struct BmpHeader {
   std::int32_t height = 0;     // negative: rows stored top row first
   std::uint16_t planes = 0;
   std::uint16_t bitsPerPixel = 0;
-  std::uint32_t compression = 0;  // kUncompressed, kBitFields, or a compressed kind
+  std::uint32_t compression = 0;  // kBmpUncompressed, kBmpBitFields, or a compressed kind
   std::uint32_t coloursUsed = 0;  // palette entries; 0: as many as the depth allows
 };
 constexpr std::uint32_t kBmpUncompressed = 0;

@@ -290,8 +290,8 @@ void Form1::showMoodPicture(std::string_view path) {
   const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                      picture.height, picture.width * 4, QImage::Format_RGB32);
   pic_->setPixmap(QPixmap::fromImage(image));
-  if (const int level = moodLevelOfPicture(path)) {
-    pic_->setAccessibleDescription(fromUtf8(kConditionWords[level - 1]));
+  if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
+    pic_->setAccessibleDescription(fromUtf8(condition));
   }
   // Not stretched: the box takes the picture's size from its top-left corner.
   pic_->resize(image.size());
