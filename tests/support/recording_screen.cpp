@@ -1,13 +1,11 @@
 #include "support/recording_screen.h"
 
-#include <ostream>
 #include <utility>
 
 namespace dorvalin::test {
 
 void RecordingScreen::narrate(std::string_view text) {
   calls_.push_back({ScreenCall::Kind::Narrate, std::string(text)});
-  shown_.narration = text;
 }
 
 void RecordingScreen::showLife(Int16 value) {
@@ -31,7 +29,6 @@ void RecordingScreen::playCue(std::string_view path) {
 
 void RecordingScreen::endProgram() {
   calls_.push_back({ScreenCall::Kind::End, {}});
-  shown_.ended = true;
 }
 
 std::vector<ScreenCall> RecordingScreen::take() { return std::exchange(calls_, {}); }
@@ -61,7 +58,5 @@ std::string describe(const std::vector<ScreenCall>& calls) {
   }
   return out;
 }
-
-void PrintTo(const ScreenCall& call, std::ostream* out) { *out << describe({call}); }
 
 }  // namespace dorvalin::test

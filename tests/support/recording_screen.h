@@ -2,7 +2,6 @@
 // A Screen that keeps everything a test may ask about: each call, in order, and what the
 // player sees now.
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -14,17 +13,13 @@ struct ScreenCall {
   enum class Kind { Narrate, Life, Money, Picture, Cue, End };
   Kind kind;
   std::string argument;  // the text, the number in decimal, the path; empty for End
-
-  bool operator==(const ScreenCall&) const = default;
 };
 
-// What the boxes, the narration and the picture show after the calls so far.
+// What the boxes and the picture show after the calls so far.
 struct Shown {
-  std::string narration;
   int life = 0;
   int money = 0;
   std::string picture;
-  bool ended = false;
 };
 
 class RecordingScreen : public Screen {
@@ -48,6 +43,5 @@ class RecordingScreen : public Screen {
 // Calls one a line, "life -12", "cue wav\Удар.wav", so that an expectation reads as the
 // screen would be described, and a failure shows where the order went wrong.
 std::string describe(const std::vector<ScreenCall>& calls);
-void PrintTo(const ScreenCall& call, std::ostream* out);
 
 }  // namespace dorvalin::test

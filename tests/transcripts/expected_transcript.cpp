@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/utf8.h"
+
 namespace dorvalin::transcript {
 
 namespace {
@@ -32,13 +34,6 @@ void append(const std::filesystem::path& file, int depth, std::vector<ExpectedLi
       out.push_back({line, origin});
     }
   }
-}
-
-// Characters, not bytes: every UTF-8 byte but a continuation byte starts one.
-std::size_t characters(std::string_view text) {
-  std::size_t n = 0;
-  for (unsigned char c : text) n += (c & 0xC0U) != 0x80U;
-  return n;
 }
 
 std::vector<std::string_view> piecesBetweenMarks(std::string_view want) {
@@ -85,8 +80,8 @@ std::string mismatch(std::string_view got, std::string_view want) {
   if (!matchesPieces(passage, piecesBetweenMarks(want.substr(kNarrate.size())))) {
     return "differs in its quoted words";
   }
-  if (characters(passage) <= kWholePassageLimit) {
-    return "is a passage of " + std::to_string(characters(passage)) +
+  if (utf8::codePointCount(passage) <= kWholePassageLimit) {
+    return "is a passage of " + std::to_string(utf8::codePointCount(passage)) +
            " characters, to be written whole";
   }
   return "";
