@@ -23,6 +23,7 @@ test_packages=(
   dpkg-dev file lintian appstream desktop-file-utils man-db strace  # the Debian package and its checks
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
   emscripten chromium           # the browser front end and its tests
+  hunspell hunspell-ru          # the page's Russian spelled correctly
 )
 # The browser tests' driver comes from npm; a Node from elsewhere may bring its own npm.
 command -v npm >/dev/null || test_packages+=(npm)
