@@ -14,8 +14,8 @@ case "${1:-}" in
   *) echo "usage: tools/web.sh [--build]" >&2; exit 2 ;;
 esac
 
-# The game and its build; Emscripten on top of what the window needs.
-tools/setup-debian.sh --play emscripten
+# The game and its build; Emscripten and the page's bundler on top of what the window needs.
+tools/setup-debian.sh --play emscripten esbuild
 # Debian's emcc runs its optimiser under Node, which must find Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Smallest code: the game must arrive before its first screen can paint.
