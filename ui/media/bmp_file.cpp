@@ -26,14 +26,6 @@ std::uint64_t magnitude(std::int32_t value) {
   return static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
 }
 
-bool rowsRunPastTheEnd(const BmpHeader& h, std::size_t fileSize) {
-  const std::uint64_t row = rowBytes(h, magnitude(h.width));
-  const std::uint64_t rows = magnitude(h.height);
-  // One row larger than the file settles it, and keeps the product below from overflowing.
-  if (rows > 0 && row > fileSize) return true;
-  return std::uint64_t{h.pixelsAt} + row * rows > fileSize;
-}
-
 // One colour channel under a mask, widened to 0..255 as Qt's BMP reader widens it (the
 // window used to show such pictures through it): a narrower channel steps by
 // 256 / (its largest value + 1), so five bits give 0, 8, ... 248; a wider one loses its
@@ -84,10 +76,12 @@ std::optional<BmpHeader> readBmpHeader(std::span<const std::uint8_t> file) {
   return h;
 }
 
-bool bmpCutShort(std::span<const std::uint8_t> file) {
-  const std::optional<BmpHeader> h = readBmpHeader(file);
-  if (!h || (h->compression != kBmpUncompressed && h->compression != kBmpBitFields)) return false;
-  return rowsRunPastTheEnd(*h, file.size());
+bool bmpRowsRunPastTheEnd(const BmpHeader& h, std::size_t fileSize) {
+  const std::uint64_t row = rowBytes(h, magnitude(h.width));
+  const std::uint64_t rows = magnitude(h.height);
+  // One row larger than the file settles it, and keeps the product below from overflowing.
+  if (rows > 0 && row > fileSize) return true;
+  return std::uint64_t{h.pixelsAt} + row * rows > fileSize;
 }
 
 std::variant<Image, BmpFault> decodeBmp(std::span<const std::uint8_t> file) {
@@ -104,7 +98,7 @@ std::variant<Image, BmpFault> decodeBmp(std::span<const std::uint8_t> file) {
       (h.compression == kBmpBitFields && !masked) || h.width <= 0 || h.height == 0) {
     return BmpFault::NotAPicture;
   }
-  if (rowsRunPastTheEnd(h, file.size())) return BmpFault::CutShort;
+  if (bmpRowsRunPastTheEnd(h, file.size())) return BmpFault::CutShort;
   const std::int64_t width = h.width;
   const std::int64_t height = static_cast<std::int64_t>(magnitude(h.height));
   if (width > kLargestBmpSide || height > kLargestBmpSide || width * height > kLargestBmpPixels) {
