@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/cxx20_fallbacks.h"
 #include "core/utf8.h"
 #include "text/state_fields.h"
 
@@ -75,7 +76,7 @@ Parsed parseFractions(const std::vector<std::string_view>& w) {
     // Straight into single precision, rounded once: by way of a double, a decimal just
     // past the midpoint of two singles would be rounded to the midpoint, then to even.
     float f = 0;
-    const auto [end, ec] = std::from_chars(w[i].data(), w[i].data() + w[i].size(), f);
+    const auto [end, ec] = floatFromChars(w[i].data(), w[i].data() + w[i].size(), f);
     if (end != w[i].data() + w[i].size() || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
         (ec == std::errc() && !std::isfinite(f))) {
       return "not a number: " + quoted(w[i]);
