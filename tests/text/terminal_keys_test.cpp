@@ -80,8 +80,8 @@ std::vector<HintItem> readHint() {
   return items;
 }
 
-// The same physical key on the other layout, and with and without Shift.
-// Latin, Russian, Latin shifted, Russian shifted; empty for a letter on no key.
+// What the physical key of a letter types on either layout, with and without Shift: Latin,
+// Russian, Latin shifted, Russian shifted. Empty for a letter on no key.
 std::vector<std::string> sameKey(const std::string& letter) {
   const std::array rows = {kLatin, kRussian, kLatinShifted, kRussianShifted};
   for (std::string_view row : rows) {
