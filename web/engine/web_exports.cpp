@@ -10,7 +10,7 @@
 
 #include "core/game.h"
 #include "story/story.h"
-#include "recording_screen.h"
+#include "web/engine/recording_screen.h"
 
 namespace {
 
