@@ -170,6 +170,10 @@ void Form1::buildControls() {
   text3_->setObjectName(QStringLiteral("Text3"));
   text3_->setGeometry(twips(120, 2160, 7095, 1245));
   text3_->setAcceptRichText(false);
+  // The story is read, not written: it keeps the focus, the caret and selection by mouse
+  // and keyboard, so a screen reader's Say All reads it and the player can copy it.
+  text3_->setReadOnly(true);
+  text3_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text3_->setTabChangesFocus(true);
   text3_->setLineWrapMode(QTextEdit::WidgetWidth);
   text3_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
