@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/utf8.h"
 #include "text/terminal_keys.h"
 
@@ -58,8 +60,10 @@ TEST(TerminalKeysTest, EachKeyMeansWhatTheHintSays) {
       {"y", "nothing"},     {"l", "nothing"},   {"\x1b[B", "nothing"}, {"", "nothing"},
   };
   for (const auto& c : cases) EXPECT_EQ(meaning(c.sent), c.meaning) << c.sent;
+  std::string hint;
+  for (const std::string_view item : kKeysHint) hint.append(item).append(" ");
   for (const char* named : {"Д/D", "Н/N", "←", "→", "↑", "Esc", "End", "Q"}) {
-    EXPECT_NE(kKeysHint.find(named), std::string_view::npos) << named;
+    EXPECT_NE(hint.find(named), std::string::npos) << named;
   }
 }
 
