@@ -51,15 +51,22 @@ TEST(WrapTextTest, TheHomeSignOffStartsTheLineAfterTheStory) {
   }
 }
 
-TEST(TerminalScreenTest, ShowsTheBoxesTheConditionAndTheTurnsCues) {
+// A turn that ends in death: the numbers and passage given, a blow in both spellings and
+// a farewell heard.
+TerminalScreen afterTheLastBlow(int life, int money, std::string_view passage) {
   TerminalScreen screen;
-  screen.showLife(-12);
-  screen.showMoney(150);
+  screen.showLife(life);
+  screen.showMoney(money);
   screen.showMoodPicture("bmp\\5.bmp");
   screen.playCue(cue::blow);
   screen.playCue(cue::blowLower);
   screen.playCue(cue::bye);
-  screen.narrate("Вы проиграли, нажмите клавишу END.");
+  screen.narrate(passage);
+  return screen;
+}
+
+TEST(TerminalScreenTest, ShowsTheBoxesTheConditionAndTheTurnsCues) {
+  TerminalScreen screen = afterTheLastBlow(-12, 150, "Вы проиграли, нажмите клавишу END.");
   const std::string first = screen.render(60);
   EXPECT_NE(first.find("Здоровье: -12   Деньги: 150$   Состояние: посмертное\n"),
             std::string::npos)
@@ -86,14 +93,7 @@ std::vector<std::string> linesOf(const std::string& block) {
 // At any width from 20 columns a line fits, and breaks only between items or words: each
 // status item, each cue and each key of the hint stands whole on one line if it fits one.
 TEST(TerminalScreenTest, EveryLineFitsAndBreaksOnlyBetweenItemsAtAnyWidth) {
-  TerminalScreen screen;
-  screen.showLife(-32768);
-  screen.showMoney(32767);
-  screen.showMoodPicture("bmp\\5.bmp");
-  screen.playCue(cue::blow);
-  screen.playCue(cue::blow);
-  screen.playCue(cue::bye);
-  screen.narrate(passage::straight::home);
+  const TerminalScreen screen = afterTheLastBlow(-32768, 32767, passage::straight::home);
   const std::string_view whole[] = {"Здоровье: -32768", "Деньги: 32767$", "Состояние: посмертное",
                                     "♪ удар ×2", "♪ «Пока!»", "Н/N нет", "→ направо",
                                     "Esc/End/Q выход"};

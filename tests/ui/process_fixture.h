@@ -2,12 +2,14 @@
 // The real program in a process of its own, on a virtual X server (Xvfb) when it needs a
 // display: starting it with a changed environment, waiting for it, asking xdotool.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,21 @@ class VirtualDisplay {
  private:
   pid_t server_ = -1;
   bool started_ = false;
+};
+
+// A parameterised suite on an Xvfb screen of its own, WIDTH×HEIGHT, started once for it.
+template <class Param, int kWidth, int kHeight>
+class OnVirtualDisplay : public ::testing::TestWithParam<Param> {
+ protected:
+  static void SetUpTestSuite() {
+    display_ = std::make_unique<VirtualDisplay>(std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                                "x24");
+    ASSERT_TRUE(display_->started()) << "Xvfb did not start (tools/setup-debian.sh installs it)";
+  }
+  static void TearDownTestSuite() { display_.reset(); }
+
+ private:
+  static inline std::unique_ptr<VirtualDisplay> display_;
 };
 
 }  // namespace dorvalin::ui_test

@@ -59,14 +59,8 @@ bool standsWholeIn(const QImage& screen, QRect box, const QImage& expected) {
   return false;
 }
 
-class Pictures : public ::testing::TestWithParam<int> {
+class Pictures : public OnVirtualDisplay<int, 1280, 1024> {
  protected:
-  static void SetUpTestSuite() {
-    display_ = std::make_unique<VirtualDisplay>("1280x1024x24");
-    ASSERT_TRUE(display_->started()) << "Xvfb did not start (tools/setup-debian.sh installs it)";
-  }
-  static void TearDownTestSuite() { display_.reset(); }
-
   void TearDown() override {
     if (game_ > 0) {
       kill(game_, SIGTERM);
@@ -136,7 +130,6 @@ class Pictures : public ::testing::TestWithParam<int> {
   std::string window_;
 
  private:
-  static inline std::unique_ptr<VirtualDisplay> display_;
   pid_t game_ = -1;
   TempFolder folder_;
 };

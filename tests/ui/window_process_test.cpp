@@ -46,15 +46,8 @@ void PrintTo(const Signal& s, std::ostream* out) { *out << s.name; }
 
 using SignalCase = std::tuple<Moment, Signal>;
 
-class Signals : public ::testing::TestWithParam<SignalCase> {
+class Signals : public OnVirtualDisplay<SignalCase, 640, 480> {
  protected:
-  static void SetUpTestSuite() {
-    display_ = std::make_unique<VirtualDisplay>("640x480x24");
-    ASSERT_TRUE(display_->started()) << "Xvfb did not start (tools/setup-debian.sh installs it)";
-  }
-
-  static void TearDownTestSuite() { display_.reset(); }
-
   std::filesystem::path played() const { return folder_.path() / "played.raw"; }
 
   pid_t startGame() const {
@@ -78,7 +71,6 @@ class Signals : public ::testing::TestWithParam<SignalCase> {
   }
 
  private:
-  static inline std::unique_ptr<VirtualDisplay> display_;
   TempFolder folder_;
 };
 
