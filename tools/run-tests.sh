@@ -17,10 +17,10 @@ cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-# The same game logic again under AddressSanitizer and UndefinedBehaviorSanitizer:
-# everything but the window (unit, transcript, soak, sound, media lookup); any report
-# fails the run.
-cmake -S . -B build-sanitize -DDORVALIN_SANITIZE=ON -DDORVALIN_GUI=OFF \
+# The same again under AddressSanitizer and UndefinedBehaviorSanitizer, the window, its
+# tests and the window program included (off screen, or on their own Xvfb); any report
+# fails the run. The window is named on: an older build folder may hold it off.
+cmake -S . -B build-sanitize -DDORVALIN_SANITIZE=ON -DDORVALIN_GUI=ON \
   -DDORVALIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-sanitize -j"$(nproc)"
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
