@@ -19,13 +19,13 @@ float secondsSinceMidnight() {
   return static_cast<float>(seconds);
 }
 
+std::uint32_t seedOfClockReading(float seconds) { return bitCast<std::uint32_t>(seconds); }
+
 GeneratorRandom::GeneratorRandom(std::optional<std::uint32_t> fixedSeed)
     : followsClock_(!fixedSeed), engine_(fixedSeed.value_or(0)) {}
 
 void GeneratorRandom::seedFromClock() {
-  // The seed is the clock reading itself, so runs started within one tick of the
-  // single-precision clock share a sequence and any later run differs.
-  if (followsClock_) engine_.seed(bitCast<std::uint32_t>(secondsSinceMidnight()));
+  if (followsClock_) engine_.seed(seedOfClockReading(secondsSinceMidnight()));
 }
 
 float GeneratorRandom::fractionFromBits(std::uint32_t bits) {

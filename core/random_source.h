@@ -23,6 +23,11 @@ class RandomSource {
 // Seconds since local midnight, fractions included, in single precision.
 float secondsSinceMidnight();
 
+// The generator's seed for a clock reading: the reading's own bits, so that runs started
+// within one tick of the single-precision clock share a sequence and any later run
+// differs, fractions of a second included.
+std::uint32_t seedOfClockReading(float seconds);
+
 // The game's generator: 24 random bits per fraction, scaled by 2^-24, so that the
 // largest fraction is 1 - 2^-24 and floor(fraction × N) never reaches N.
 class GeneratorRandom : public RandomSource {

@@ -38,9 +38,9 @@ inline constexpr std::array kKeyBindings = {
     keys::ending("Q"),       keys::ending("й"),       keys::ending("Й"),
 };
 
-// What the table says, for the line under every turn.
-inline constexpr std::string_view kKeysHint =
-    " Д/D да · Н/N нет · ← налево · → направо · ↑ прямо · Esc/End/Q выход";
+// What the table says, for the line under every turn, one key's items at a time.
+inline constexpr std::array<std::string_view, 6> kKeysHint = {
+    "Д/D да", "Н/N нет", "← налево", "→ направо", "↑ прямо", "Esc/End/Q выход"};
 
 // The binding of what the terminal sent for one key; nothing for a key the game ignores.
 constexpr std::optional<KeyBinding> keyBinding(std::string_view sent) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
@@ -24,6 +25,11 @@ namespace {
 
 // The player's terminal settings, for the signal handler to put back.
 termios savedTerminal{};
+
+// Set when the terminal changes size: the block on screen is drawn again to the new width.
+volatile std::sig_atomic_t resized = 0;
+
+void noteResize(int) { resized = 1; }
 
 // The signals that end a program from its terminal or from outside.
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
@@ -48,6 +54,11 @@ class RawTerminal {
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
       sigaction(kEndingSignals[i], &restore, &previous_[i]);
     }
+    // Without SA_RESTART: a resize breaks the wait for a key, so the block is redrawn.
+    struct sigaction resize {};
+    resize.sa_handler = noteResize;
+    sigemptyset(&resize.sa_mask);
+    sigaction(SIGWINCH, &resize, &previousResize_);
     termios raw = savedTerminal;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
@@ -60,6 +71,7 @@ class RawTerminal {
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
       sigaction(kEndingSignals[i], &previous_[i], nullptr);
     }
+    sigaction(SIGWINCH, &previousResize_, nullptr);
   }
   RawTerminal(const RawTerminal&) = delete;
   RawTerminal& operator=(const RawTerminal&) = delete;
@@ -67,25 +79,33 @@ class RawTerminal {
  private:
   bool active_;
   struct sigaction previous_[std::size(kEndingSignals)] {};
+  struct sigaction previousResize_ {};
 };
 
-std::optional<unsigned char> readByte(bool withTimeout) {
+// A resize interrupts only the wait for a key's first byte; inside a key it waits on.
+std::optional<unsigned char> readByte(bool withTimeout, bool firstOfKey = false) {
   if (withTimeout) {
     fd_set set;
     FD_ZERO(&set);
     FD_SET(STDIN_FILENO, &set);
     timeval wait{0, 50000};
-    if (select(STDIN_FILENO + 1, &set, nullptr, nullptr, &wait) <= 0) return std::nullopt;
+    int ready = 0;
+    while ((ready = select(STDIN_FILENO + 1, &set, nullptr, nullptr, &wait)) < 0 && errno == EINTR) {
+    }
+    if (ready <= 0) return std::nullopt;
   }
   unsigned char c = 0;
-  if (read(STDIN_FILENO, &c, 1) != 1) return std::nullopt;
+  ssize_t got = 0;
+  while ((got = read(STDIN_FILENO, &c, 1)) < 0 && errno == EINTR && !firstOfKey) {
+  }
+  if (got != 1) return std::nullopt;
   return c;
 }
 
 // One key as the terminal sent it: a UTF-8 character, an escape sequence, or Esc alone
-// (nothing follows at once). Nothing when the input has ended.
+// (nothing follows at once). Nothing when the input has ended or the terminal was resized.
 std::optional<std::string> readKey() {
-  const auto first = readByte(false);
+  const auto first = readByte(false, true);
   if (!first) return std::nullopt;
   std::string sent(1, static_cast<char>(*first));
   if (*first == 0x1B) {
@@ -113,11 +133,14 @@ std::optional<std::string> readKey() {
   return sent;
 }
 
+// The terminal's width, 20 to 80 columns; 72 when it cannot tell.
 int terminalWidth() {
   winsize ws{};
   const int columns = ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 ? ws.ws_col : 0;
-  return columns > 20 ? std::min(columns, 80) : 72;
+  return columns > 0 ? std::clamp(columns, 20, 80) : 72;
 }
+
+void draw(const TerminalScreen& screen) { std::cout << screen.render(terminalWidth()) << std::flush; }
 
 }  // namespace
 
@@ -129,10 +152,15 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   try {
     game.newGame();
     while (true) {
-      std::cout << screen.render(terminalWidth()) << "\n" << kKeysHint << "\n" << std::flush;
+      draw(screen);
       std::optional<KeyBinding> key;
       while (!key) {
         const std::optional<std::string> sent = readKey();
+        if (resized != 0) {
+          resized = 0;
+          draw(screen);
+          if (!sent) continue;
+        }
         // Input that has run out ends the game as the exit key would.
         key = sent ? keyBinding(*sent) : keys::ending("");
       }
@@ -140,6 +168,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
         screen.endProgram();
         return kExitOk;
       }
+      screen.newTurn();
       game.pressButton(*key->answer);
     }
   } catch (const OverflowTrap& trap) {

@@ -1,10 +1,12 @@
 #include "text/terminal_screen.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/mood_picture.h"
 #include "core/utf8.h"
 #include "story/media_names.h"
+#include "text/terminal_keys.h"
 
 namespace dorvalin {
 
@@ -54,22 +56,63 @@ std::vector<std::string> wrapText(std::string_view text, int width) {
   return lines;
 }
 
-std::string TerminalScreen::render(int width) {
+namespace {
+
+// Items on lines of at most `width` code points, parted by `separator` within a line; a
+// line breaks only between items, or between the words of an item that has a line to
+// itself and is still too long.
+std::vector<std::string> wrapItems(std::span<const std::string_view> items, std::string_view separator,
+                                   int width) {
+  std::vector<std::string> lines;
+  std::size_t lineWidth = 0;
+  const auto limit = static_cast<std::size_t>(std::max(width, 1));
+  const std::size_t separatorWidth = utf8::codePointCount(separator);
+  for (const std::string_view item : items) {
+    const std::size_t itemWidth = utf8::codePointCount(item);
+    if (!lines.empty() && lineWidth + separatorWidth + itemWidth <= limit) {
+      lines.back().append(separator).append(item);
+      lineWidth += separatorWidth + itemWidth;
+      continue;
+    }
+    for (std::string& part : wrapText(item, width)) {
+      lineWidth = utf8::codePointCount(part);
+      lines.push_back(std::move(part));
+    }
+  }
+  return lines;
+}
+
+// Lines under one another, each after a blank of margin, each ended.
+std::string indented(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += " " + line + "\n";
+  return out;
+}
+
+}  // namespace
+
+std::string TerminalScreen::render(int width) const {
+  // A blank of margin on the left, one column spare on the right.
+  const int inside = width - 2;
   std::string out = "\n── Дорвалин ";
   for (int i = 12; i < width; ++i) out += "─";
-  out += "\n Здоровье: " + std::to_string(life_) + "   Деньги: " + std::to_string(money_) +
-         "$   Состояние: " + std::string(condition_) + "\n";
-  if (!cues_.empty()) {
-    out += " Звуки:";
-    for (const auto& [name, times] : cues_) {
-      out += " ♪ " + name;
-      if (times > 1) out += " ×" + std::to_string(times);
-    }
-    out += "\n";
-    cues_.clear();
-  }
   out += "\n";
-  for (const std::string& l : wrapText(passage_, width - 2)) out += " " + l + "\n";
+  const std::string life = "Здоровье: " + std::to_string(life_);
+  const std::string money = "Деньги: " + std::to_string(money_) + "$";
+  const std::string condition = "Состояние: " + std::string(condition_);
+  const std::string_view stats[] = {life, money, condition};
+  out += indented(wrapItems(stats, "   ", inside));
+  if (!cues_.empty()) {
+    std::vector<std::string> heard = {"Звуки:"};
+    for (const auto& [name, times] : cues_) {
+      heard.push_back("♪ " + name + (times > 1 ? " ×" + std::to_string(times) : ""));
+    }
+    const std::vector<std::string_view> items(heard.begin(), heard.end());
+    out += indented(wrapItems(items, " ", inside));
+  }
+  out += "\n" + indented(wrapText(passage_, inside));
+  // The window's buttons: the keys that stand for them.
+  out += "\n" + indented(wrapItems(kKeysHint, " · ", inside));
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The terminal's picture of the window: the same boxes, redrawn as one block after
-// every turn. Cues cannot be heard here, so the block names the ones the turn played.
+// every turn, with the keys that stand for the buttons below. Cues cannot be heard here,
+// so the block names the ones the turn played.
 
 #include <string>
 #include <vector>
@@ -19,8 +20,11 @@ class TerminalScreen : public Screen {
   // Play returns right after it; nothing is left to draw.
   void endProgram() override {}
 
-  // The block for the turn just played, wrapped to `width` columns; forgets its cues.
-  std::string render(int width);
+  // The block for the turn just played, wrapped to `width` columns (20 or more); drawn
+  // again, at a new width, as often as the terminal is resized.
+  std::string render(int width) const;
+  // The cues heard so far belong to the turn before.
+  void newTurn() { cues_.clear(); }
 
  private:
   std::string passage_;

@@ -16,9 +16,9 @@ cmake --build --preset test -j"$(nproc)"
 # /dev/null rather than leave sdlaudio.raw files behind.
 ctest --preset test -j"$(nproc)"
 
-# The same game logic again under AddressSanitizer and UndefinedBehaviorSanitizer:
-# everything but the window (unit, transcript, soak, sound, media lookup); any report
-# fails the run. The sanitize preset holds the options, the window's among them.
+# The same again under AddressSanitizer and UndefinedBehaviorSanitizer, the window, its
+# tests and the window program included (off screen, or on their own Xvfb); any report
+# fails the run. The sanitize preset holds the options.
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$(nproc)"
 ctest --preset sanitize -j"$(nproc)"

@@ -21,7 +21,8 @@ if [ "${1:-}" != "--inside-xvfb" ]; then
 fi
 build=$2
 
-icewm >/dev/null 2>&1 &
+# The frame draws the Cyrillic title only in a UTF-8 locale, which a fresh system lacks.
+LC_ALL=C.UTF-8 icewm >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 50); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -31,7 +32,8 @@ SDL_AUDIODRIVER=off "$build/ui/dorvalin" &
 game=$!
 trap 'kill $game $wm 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Дорвалин$' | head -n1)
+# By its process: without a locale the legacy copy of the Cyrillic title matches nothing.
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" | head -n1)
 sleep 1  # the window manager's frame and the first paint
 
 shoot() {

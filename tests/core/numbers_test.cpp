@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -29,6 +31,25 @@ TEST(Int16Test, StoringASingleChecksTheRangeOnlyThen) {
 
 // The player is told the number that did not fit, whole or with its fraction, never
 // padded with the zeros of a C conversion.
+// Storing a single rounds to the nearest whole number, halves to the even one, and only
+// then checks the range: both ends are reachable and a half past the top is not.
+TEST(Int16Test, StoringASingleRoundsHalvesToEvenThenChecksTheRange) {
+  const struct {
+    float stored;
+    int value;
+  } rounded[] = {
+      {2.5F, 2},         {3.5F, 4},         {2.75F, 3},       {-2.5F, -2},
+      {-3.5F, -4},       {-2.75F, -3},      {32766.5F, 32766}, {-32767.5F, -32768},
+      {-32768.0F, -32768}, {32767.0F, 32767}, {-32768.5F, -32768},
+  };
+  for (const auto& r : rounded) {
+    EXPECT_EQ(Int16{Single(r.stored)}.value(), r.value) << r.stored;
+  }
+  for (const float trapped : {32767.5F, 32768.0F, -32769.0F}) {
+    EXPECT_THROW(Int16{Single(trapped)}, OverflowTrap) << trapped;
+  }
+}
+
 TEST(Int16Test, TheTrapTellsThePlayerTheNumberThatDidNotFit) {
   const struct {
     void (*overflow)();
@@ -77,6 +98,17 @@ TEST(RandomTest, AFixedSeedGivesTheSameSequenceAndIgnoresTheClock) {
   }
   GeneratorRandom c(8);
   EXPECT_NE(GeneratorRandom(7).next(), c.next());
+}
+
+// Two starts a quarter of a second apart play different nights: the seed is the bit
+// pattern of the single-precision reading, fractions of a second included.
+TEST(RandomTest, TheClockSeedKeepsFractionsOfASecond) {
+  for (const float second : {0.0F, 1.0F, 4321.0F, 86399.0F}) {
+    const float quarter = second + 0.25F;
+    const float half = second + 0.5F;
+    EXPECT_NE(seedOfClockReading(quarter), seedOfClockReading(half)) << second;
+    EXPECT_EQ(seedOfClockReading(quarter), std::bit_cast<std::uint32_t>(quarter)) << second;
+  }
 }
 
 TEST(RandomTest, ScriptedFractionsComeInOrderThenRunDry) {

@@ -14,17 +14,23 @@ fail() {
   failures=$((failures + 1))
 }
 
-export LC_ALL=C.UTF-8
 rm -rf "$work"
 mkdir -p "$work/empty"
 
-if ! cmake --build "$build" --target package >"$work/cpack.log" 2>&1; then
+# Built as the README says, in no locale at all (a fresh system has none), and never
+# judged by a package an earlier run left behind.
+deb="$build/dorvalin_${version}_$(dpkg --print-architecture).deb"
+rm -f "$deb"
+if ! env -u LC_ALL -u LC_CTYPE -u LANG -u LANGUAGE \
+     cmake --build "$build" --target package >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
   echo "FAIL: the package target failed" >&2
   exit 1
 fi
-deb="$build/dorvalin_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "FAIL: no $deb" >&2; exit 1; }
+
+# The checks below read and print Russian text.
+export LC_ALL=C.UTF-8
 
 # Control fields. A version constraint on the Qt libraries shows that dpkg-shlibdeps,
 # not a hand-written list, found them.

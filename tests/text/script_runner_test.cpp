@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"press " + std::string(1 << 20, 'x') + "\n",
                   "line 1: unknown button '" + std::string(32, 'x') +
                       "'… (1048576 bytes) (expected yes, no, left, right or straight)"},
-        BadScript{std::string("go\0\x1b[2J\xff\xd0\x94\xc2\x85\\'\n", 15),
-                  "line 1: unknown command 'go\\x00\\x1b[2J\\xffД\\xc2\\x85\\\\\\'' "
+        BadScript{std::string("go\0\x1b[2J\x7f\xff\xd0\x94\xc2\x85\\'\n", 16),
+                  "line 1: unknown command 'go\\x00\\x1b[2J\\x7f\\xffД\\xc2\\x85\\\\\\'' "
                   "(expected rnd, set, press or exit)"},
         BadScript{"set cash=" + std::string(100, '9') + "\n",
                   "line 1: value '" + std::string(32, '9') +

@@ -65,7 +65,9 @@ std::vector<HintItem> readHint() {
       {"да", "yes"},       {"нет", "no"},       {"налево", "left"},
       {"направо", "right"}, {"прямо", "straight"}, {"выход", "end"}};
   std::vector<HintItem> items;
-  std::istringstream hint{std::string(kKeysHint)};
+  std::string line;
+  for (const std::string_view item : kKeysHint) line.append(item).append(" · ");
+  std::istringstream hint{line};
   std::string keys, word;
   while (hint >> keys >> word) {
     HintItem item;

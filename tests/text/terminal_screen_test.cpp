@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "story/media_names.h"
 #include "story/straight_passages.h"
+#include "core/mood_picture.h"
+#include "core/utf8.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -47,15 +51,22 @@ TEST(WrapTextTest, TheHomeSignOffStartsTheLineAfterTheStory) {
   }
 }
 
-TEST(TerminalScreenTest, ShowsTheBoxesTheConditionAndTheTurnsCues) {
+// A turn that ends in death: the numbers and passage given, a blow in both spellings and
+// a farewell heard.
+TerminalScreen afterTheLastBlow(int life, int money, std::string_view passage) {
   TerminalScreen screen;
-  screen.showLife(-12);
-  screen.showMoney(150);
+  screen.showLife(life);
+  screen.showMoney(money);
   screen.showMoodPicture("bmp\\5.bmp");
   screen.playCue(cue::blow);
   screen.playCue(cue::blowLower);
   screen.playCue(cue::bye);
-  screen.narrate("Вы проиграли, нажмите клавишу END.");
+  screen.narrate(passage);
+  return screen;
+}
+
+TEST(TerminalScreenTest, ShowsTheBoxesTheConditionAndTheTurnsCues) {
+  TerminalScreen screen = afterTheLastBlow(-12, 150, "Вы проиграли, нажмите клавишу END.");
   const std::string first = screen.render(60);
   EXPECT_NE(first.find("Здоровье: -12   Деньги: 150$   Состояние: посмертное\n"),
             std::string::npos)
@@ -63,8 +74,44 @@ TEST(TerminalScreenTest, ShowsTheBoxesTheConditionAndTheTurnsCues) {
   // Two spellings of one cue are one sound heard twice.
   EXPECT_NE(first.find("Звуки: ♪ удар ×2 ♪ «Пока!»\n"), std::string::npos) << first;
   EXPECT_NE(first.find(" Вы проиграли, нажмите клавишу END.\n"), std::string::npos);
-  // Cues belong to the turn that played them.
+  // Drawn again after a resize, the turn keeps its cues; they go with the next turn.
+  EXPECT_NE(screen.render(40).find("♪ удар ×2"), std::string::npos);
+  screen.newTurn();
   EXPECT_EQ(screen.render(60).find("♪"), std::string::npos);
+}
+
+// The lines of a block, without their ends.
+std::vector<std::string> linesOf(const std::string& block) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end; (end = block.find('\n', from)) != std::string::npos; from = end + 1) {
+    lines.push_back(block.substr(from, end - from));
+  }
+  return lines;
+}
+
+// At any width from 20 columns a line fits, and breaks only between items or words: each
+// status item, each cue and each key of the hint stands whole on one line if it fits one.
+TEST(TerminalScreenTest, EveryLineFitsAndBreaksOnlyBetweenItemsAtAnyWidth) {
+  const TerminalScreen screen = afterTheLastBlow(-32768, 32767, passage::straight::home);
+  const std::string_view whole[] = {"Здоровье: -32768", "Деньги: 32767$", "Состояние: посмертное",
+                                    "♪ удар ×2", "♪ «Пока!»", "Н/N нет", "→ направо",
+                                    "Esc/End/Q выход"};
+  for (int width = 20; width <= 80; ++width) {
+    const std::string block = screen.render(width);
+    std::string joined;
+    for (const std::string& line : linesOf(block)) {
+      EXPECT_LE(utf8::codePointCount(line), static_cast<std::size_t>(width)) << width << ": " << line;
+      joined += line + "\n";
+    }
+    for (const std::string_view item : whole) {
+      // An item wider than a line is parted between its words instead.
+      const std::string wanted = utf8::codePointCount(item) <= static_cast<std::size_t>(width - 2)
+                                     ? std::string(item)
+                                     : std::string(item.substr(item.rfind(' ') + 1));
+      EXPECT_NE(joined.find(wanted), std::string::npos) << width << ": " << item << " broken in\n" << block;
+    }
+  }
 }
 
 TEST(TerminalScreenTest, EachMoodPictureHasItsOwnCondition) {

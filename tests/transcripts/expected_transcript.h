@@ -6,7 +6,9 @@
 //   narrate A […] B      a passage of more than 120 characters whose middle is the game's own
 //                        wording: it must open with A and close with B, and each further
 //                        piece between two marks must come between them, in order. The
-//                        spaces around a mark are words of the passage like any other.
+//                        spaces around a mark are words of the passage like any other,
+//                        and a mark hides only text that begins and ends with a letter
+//                        or digit: a blank, a stop or a quote mark beside a cut is quoted.
 // A passage of 120 characters or fewer is written whole; a mark that stands for one fails.
 
 #include <filesystem>

@@ -28,6 +28,10 @@ const std::string kClosing = "Куда теперь?";     // 12 characters
 const std::string kLong = kOpening + " " + letters(35) + " раз " + letters(35) + " два " +
                           letters(11) + " " + kClosing;
 
+// A thought in quote marks, and the same with a blank after the opening mark.
+const std::string kQuoted = "Он думает: '" + letters(100) + ".' Куда теперь?";
+const std::string kQuotedApart = "Он думает: ' " + letters(100) + ".' Куда теперь?";
+
 struct LineCase {
   const char* what;
   std::string got;
@@ -72,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "narrate " + kOpening + " […] два […] раз […] " + kClosing, false},
         LineCase{"opening and closing that would overlap", "narrate " + kLong,
                  "narrate " + kLong + "[…]" + kClosing, false},
+        // A mark hides whole words: a blank, a stop or a quote mark beside a cut is quoted,
+        // so one changed there is seen.
+        LineCase{"a blank beside a cut hidden", "narrate " + kLong,
+                 "narrate " + kOpening + "[…]" + kClosing, false},
+        LineCase{"a quote mark beside a cut hidden", "narrate " + kQuoted,
+                 "narrate Он думает: […].' Куда теперь?", false},
+        LineCase{"a quote mark beside a cut quoted", "narrate " + kQuoted,
+                 "narrate Он думает: '[…].' Куда теперь?", true},
+        LineCase{"a blank after a quoted quote mark", "narrate " + kQuotedApart,
+                 "narrate Он думает: '[…].' Куда теперь?", false},
+        LineCase{"a stop before the closing hidden", "narrate " + kQuoted,
+                 "narrate Он думает: '[…]' Куда теперь?", false},
+        LineCase{"a mark that stands for nothing", "narrate " + kLong,
+                 "narrate " + kOpening + " […]" + kLong.substr(kOpening.size() + 1), false},
         LineCase{"a cut-short passage of 120 characters",
                  "narrate " + kOpening + " " + letters(90) + " " + kClosing,
                  "narrate " + kOpening + " […] " + kClosing, false},

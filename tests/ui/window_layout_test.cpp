@@ -88,17 +88,43 @@ TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
             static_cast<qsizetype>(std::size(kControls)));
 }
 
-TEST_F(Layout, BoxesAreReadOnlyButTheNarrationCanBeTypedInto) {
+TEST_F(Layout, BoxesAreReadOnly) {
   EXPECT_TRUE(control<QLineEdit>("life")->isReadOnly());
   EXPECT_TRUE(control<QLineEdit>("money")->isReadOnly());
   auto* text3 = control<QTextEdit>("Text3");
-  EXPECT_FALSE(text3->isReadOnly());
+  EXPECT_TRUE(text3->isReadOnly());
   EXPECT_EQ(text3->lineWrapMode(), QTextEdit::WidgetWidth);
   EXPECT_EQ(text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(text3->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(control<QFrame>("Line1")->frameShape(), QFrame::VLine);
   EXPECT_EQ(control<QFrame>("Line2")->frameShape(), QFrame::VLine);
   EXPECT_EQ(control<QPushButton>("end")->text(), QStringLiteral(" "));
+}
+
+// The story cannot be typed over, yet it takes the focus and its text can be selected
+// and copied, by mouse and by keyboard: a screen reader's Say All starts from there.
+TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
+  form->Form_Load();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  auto* text3 = control<QTextEdit>("Text3");
+  const QString story = passage();
+
+  QTest::mouseClick(text3->viewport(), Qt::LeftButton, {}, QPoint(60, 10));
+  EXPECT_EQ(QApplication::focusWidget(), text3);
+  QTest::keyClicks(text3, QStringLiteral("xyz"));
+  QTest::keyClick(text3, Qt::Key_Backspace);
+  QTest::keyClick(text3, Qt::Key_Return);
+  EXPECT_EQ(passage(), story);
+
+  QTest::keyClick(text3, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(text3, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(text3->textCursor().selectedText(), story.left(1)) << "no selecting by keyboard";
+  QTest::keyClick(text3, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(text3->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), story);
+  EXPECT_TRUE(text3->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_TRUE(text3->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {

@@ -9,89 +9,26 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "core/exit_status.h"
+#include "process_fixture.h"
 #include "wav_fixture.h"
 
 namespace dorvalin::ui_test {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Variables to set, or to remove when given no value.
-using Environment = std::map<std::string, std::optional<std::string>>;
-
-// Starts `argv` with the environment changed; its standard error goes to `errorFd`
-// when one is given.
-pid_t start(const std::vector<std::string>& argv, const Environment& changes, int errorFd = -1) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  for (const auto& [name, value] : changes) {
-    if (value) {
-      setenv(name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(name.c_str());
-    }
-  }
-  if (errorFd >= 0) dup2(errorFd, STDERR_FILENO);
-  std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-  args.push_back(nullptr);
-  execvp(args[0], args.data());
-  _exit(127);
-}
-
-// The child's wait status once it has ended; empty, and the child killed, when it is
-// still running after `bound`.
-std::optional<int> waitForEnd(pid_t child, std::chrono::seconds bound) {
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  int status = 0;
-  while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      return std::nullopt;
-    }
-    std::this_thread::sleep_for(20ms);
-  }
-  return status;
-}
-
-bool waitFor(const std::function<bool()>& condition, std::chrono::seconds bound) {
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
-
-// The first line a shell command writes.
-std::string firstLineOf(const std::string& command) {
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {};
-  char line[256] = {};
-  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
-  pclose(pipe);
-  std::string text = got ? line : "";
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
 
 struct Moment {
   const char* description;
@@ -109,43 +46,16 @@ void PrintTo(const Signal& s, std::ostream* out) { *out << s.name; }
 
 using SignalCase = std::tuple<Moment, Signal>;
 
-class Signals : public ::testing::TestWithParam<SignalCase> {
+class Signals : public OnVirtualDisplay<SignalCase, 640, 480> {
  protected:
-  static void SetUpTestSuite() {
-    int display[2];
-    ASSERT_EQ(pipe(display), 0);
-    xvfb_ = start({"Xvfb", "-displayfd", std::to_string(display[1]), "-screen", "0",
-                   "640x480x24", "-nolisten", "tcp"},
-                  {});
-    close(display[1]);
-    std::string number;
-    char c = 0;
-    while (read(display[0], &c, 1) == 1 && c != '\n') number += c;
-    close(display[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start (tools/setup-debian.sh installs it)";
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-  }
-
-  static void TearDownTestSuite() {
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      waitpid(xvfb_, nullptr, 0);
-    }
-  }
-
   std::filesystem::path played() const { return folder_.path() / "played.raw"; }
 
   pid_t startGame() const {
-    return start({DORVALIN_EXECUTABLE},
+    return startProcess({DORVALIN_EXECUTABLE},
                  {{"QT_QPA_PLATFORM", std::nullopt},
                   {"WAYLAND_DISPLAY", std::nullopt},
                   {"SDL_AUDIODRIVER", "disk"},
                   {"SDL_DISKAUDIOFILE", played().string()}});
-  }
-
-  // The window's X id once it is on screen; empty after twenty seconds.
-  static std::string gameWindow() {
-    return firstLineOf("timeout 20 xdotool search --sync --onlyvisible --name '^Дорвалин$'");
   }
 
   bool somethingPlayed() const {
@@ -161,18 +71,17 @@ class Signals : public ::testing::TestWithParam<SignalCase> {
   }
 
  private:
-  static inline pid_t xvfb_ = -1;
   TempFolder folder_;
 };
 
 TEST_P(Signals, EndTheGame) {
   const auto& [moment, signal] = GetParam();
   const pid_t game = startGame();
-  const std::string window = gameWindow();
+  const std::string window = gameWindow(game);
   ASSERT_FALSE(window.empty()) << "the window did not appear (is xdotool installed?)";
   if (moment.click) {
     // The centre of the Right button, in the window's own pixels.
-    ASSERT_EQ(std::system(("xdotool mousemove --window " + window + " 340 44 click 1").c_str()), 0);
+    ASSERT_TRUE(run("xdotool mousemove --window " + window + " 340 44 click 1"));
     ASSERT_TRUE(waitFor([&] { return somethingPlayed(); }, 20s)) << "no cue was played";
     if (moment.afterTheTurn) {
       ASSERT_TRUE(waitFor([&] { return turnOver(); }, 20s)) << "the blows did not end";
@@ -205,27 +114,48 @@ struct Display {
 };
 void PrintTo(const Display& d, std::ostream* out) { *out << d.description; }
 
+struct Told {
+  int status;
+  std::string said;
+};
+
+// Starts the window as `argv0` from `folder` with no display for it; what it says and
+// the status it ends with.
+Told toldWithoutDisplay(const std::string& argv0, Environment environment,
+                        const std::filesystem::path& folder = {}) {
+  TempFolder scratch;
+  const std::filesystem::path errors = scratch.path() / "stderr";
+  FILE* errorFile = std::fopen(errors.c_str(), "w");
+  if (errorFile == nullptr) return {-1, "cannot write " + errors.string()};
+  environment.emplace("QT_QPA_PLATFORM", std::nullopt);
+  environment.emplace("WAYLAND_DISPLAY", std::nullopt);
+  const pid_t game = startProcess({argv0}, environment, fileno(errorFile), folder);
+  std::fclose(errorFile);
+  const std::optional<int> status = waitForEnd(game, 20s);
+  std::ifstream in(errors);
+  std::string said{std::istreambuf_iterator<char>(in), {}};
+  if (!status) return {-1, "still running without a display"};
+  if (!WIFEXITED(*status)) return {-1, "ended by signal " + std::to_string(WTERMSIG(*status))};
+  return {WEXITSTATUS(*status), said};
+}
+
+// The command the message offers for the terminal game.
+std::string offeredCommand(const std::string& said) {
+  const std::string lead = "в терминале: ";
+  const std::size_t at = said.find(lead);
+  if (at == std::string::npos) return {};
+  const std::size_t from = at + lead.size();
+  const std::size_t end = said.find(".\n", from);
+  return said.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
 class NoDisplay : public ::testing::TestWithParam<Display> {};
 
 TEST_P(NoDisplay, IsToldInRussianWithStatusOne) {
-  TempFolder folder;
-  const std::filesystem::path errors = folder.path() / "stderr";
-  FILE* errorFile = std::fopen(errors.c_str(), "w");
-  ASSERT_NE(errorFile, nullptr);
-  Environment environment = GetParam().environment;
-  environment.emplace("QT_QPA_PLATFORM", std::nullopt);
-  environment.emplace("WAYLAND_DISPLAY", std::nullopt);
-  const pid_t game = start({DORVALIN_EXECUTABLE}, environment, fileno(errorFile));
-  std::fclose(errorFile);
-  const std::optional<int> status = waitForEnd(game, 20s);
-  ASSERT_TRUE(status) << "still running without a display";
-  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status);
-  EXPECT_EQ(WEXITSTATUS(*status), kExitFailure);
-
-  std::ifstream in(errors);
-  const std::string said{std::istreambuf_iterator<char>(in), {}};
-  EXPECT_NE(said.find("графического экрана"), std::string::npos) << said;
-  EXPECT_NE(said.find("dorvalin-text"), std::string::npos) << said;
+  const Told told = toldWithoutDisplay(DORVALIN_EXECUTABLE, GetParam().environment);
+  EXPECT_EQ(told.status, kExitFailure) << told.said;
+  EXPECT_NE(told.said.find("графического экрана"), std::string::npos) << told.said;
+  EXPECT_EQ(offeredCommand(told.said), DORVALIN_TERMINAL_GAME) << told.said;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,6 +163,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Display{"none named", {{"DISPLAY", std::nullopt}}},
                       // An X display that no server serves: Qt finds out only when it tries.
                       Display{"one that is not there", {{"DISPLAY", ":64999"}}}));
+
+// The terminal game is offered by a command that starts it from where the player is: in a
+// build tree its path beside the window, spelt from the window's as it was started; where
+// no terminal game lies beside the window, as installed, its name on the PATH.
+TEST(NoDisplayOffers, TheTerminalGameByAPathThatStartsIt) {
+  namespace fs = std::filesystem;
+  const fs::path window = DORVALIN_EXECUTABLE;
+  const fs::path build = window.parent_path().parent_path();
+  TempFolder installed;
+  fs::create_directories(installed.path() / "games");
+  fs::copy_file(window, installed.path() / "games" / window.filename());
+  const struct {
+    const char* how;
+    std::string argv0;
+    fs::path folder;
+    std::string offered;
+  } starts[] = {
+      {"by its whole path", window.string(), {}, DORVALIN_TERMINAL_GAME},
+      {"from the build folder", (window.parent_path().filename() / window.filename()).string(), build,
+       fs::path(DORVALIN_TERMINAL_GAME).lexically_relative(build).string()},
+      {"from its own folder", "./" + window.filename().string(), window.parent_path(),
+       fs::path(DORVALIN_TERMINAL_GAME).lexically_relative(window.parent_path()).string()},
+      {"installed", (installed.path() / "games" / window.filename()).string(), {}, "dorvalin-text"},
+  };
+  for (const auto& start : starts) {
+    const Told told = toldWithoutDisplay(start.argv0, {{"DISPLAY", std::nullopt}}, start.folder);
+    EXPECT_EQ(told.status, kExitFailure) << start.how << ": " << told.said;
+    EXPECT_EQ(offeredCommand(told.said), start.offered) << start.how << ": " << told.said;
+  }
+}
 
 }  // namespace
 }  // namespace dorvalin::ui_test

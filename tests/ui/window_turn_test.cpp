@@ -224,18 +224,12 @@ TEST_F(Turns, MoodPictureIsReadFromDiskEveryTime) {
   EXPECT_EQ(picSize(), QSize(50, 60));
 }
 
-TEST_F(Turns, TypingChangesOnlyTheNarrationUntilTheNextPassage) {
+TEST_F(Turns, TypingIntoTheNumberBoxesChangesNothing) {
   load(answerStory());
   QTest::keyClicks(control<QWidget>("life"), "777");
   QTest::keyClicks(control<QWidget>("money"), "777");
-  auto* text3 = control<QTextEdit>("Text3");
-  text3->moveCursor(QTextCursor::End);
-  QTest::keyClicks(text3, "abc");
   EXPECT_EQ(life(), QStringLiteral("100"));
   EXPECT_EQ(money(), QStringLiteral("150"));
-  EXPECT_EQ(passage(), QStringLiteral("Начало игры.abc"));
-  click("levo");
-  EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
 }
 
 class Sounds : public Turns {

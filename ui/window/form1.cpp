@@ -170,6 +170,10 @@ void Form1::buildControls() {
   text3_->setObjectName(QStringLiteral("Text3"));
   text3_->setGeometry(twips(120, 2160, 7095, 1245));
   text3_->setAcceptRichText(false);
+  // The story is read, not written: it keeps the focus, the caret and selection by mouse
+  // and keyboard, so a screen reader's Say All reads it and the player can copy it.
+  text3_->setReadOnly(true);
+  text3_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   text3_->setTabChangesFocus(true);
   text3_->setLineWrapMode(QTextEdit::WidgetWidth);
   text3_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -286,9 +290,11 @@ void Form1::showMoodPicture(std::string_view path) {
   const media::LoadedPicture loaded = media::loadMoodPicture(path, mediaFolders_);
   if (!loaded.image) throw MoodPictureUnavailable(loaded.reason);
   const media::Image& picture = *loaded.image;
-  // fromImage copies the pixels, so the image may borrow them.
-  const QImage image(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
-                     picture.height, picture.width * 4, QImage::Format_RGB32);
+  // The pixmap may go on sharing its image's pixels after `loaded` is gone, so the image
+  // owns a copy rather than borrowing the decoded buffer.
+  const QImage image = QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                              picture.height, picture.width * 4, QImage::Format_RGB32)
+                           .copy();
   pic_->setPixmap(QPixmap::fromImage(image));
   if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
     pic_->setAccessibleDescription(fromUtf8(condition));

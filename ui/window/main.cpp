@@ -6,7 +6,7 @@
 #include "ui/window/no_display.h"
 
 int main(int, char** argv) {
-  if (dorvalin::noDisplayNamed()) return dorvalin::reportNoDisplay();
+  if (dorvalin::noDisplayNamed()) return dorvalin::reportNoDisplay(argv[0]);
   // Qt's own options (-style, -qwindowgeometry, ...) would change the fixed window too.
   int justTheProgramName = 1;
   const auto app = dorvalin::connectToDisplay(justTheProgramName, argv);

@@ -3,6 +3,7 @@
 // reinstall. The player is told in Russian instead, and where the game plays without one.
 
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -12,9 +13,13 @@ namespace dorvalin {
 // no Qt platform chosen by hand.
 bool noDisplayNamed();
 
-// Tells the player, on standard error, that there is no graphical display; returns the
-// status the program ends with.
-int reportNoDisplay();
+// How the player can start the terminal game: its name where it is installed, or its path
+// beside the window in a build tree, spelt from `windowAsStarted` (the window's argv[0]).
+std::string terminalGameCommand(const char* windowAsStarted);
+
+// Tells the player, on standard error, that there is no graphical display and how to
+// play in the terminal; returns the status the program ends with.
+int reportNoDisplay(const char* windowAsStarted);
 
 // The application, connected to its display. A display that is named but cannot be
 // reached is reported as above, and the program ends there.
