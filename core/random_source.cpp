@@ -2,9 +2,14 @@
 
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace dorvalin {
+
+int RandomSource::wholeBelow(int n) {
+  return static_cast<int>(std::floor(next() * static_cast<float>(n)));
+}
 
 float secondsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();

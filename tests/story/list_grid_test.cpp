@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "story/story.h"
 #include "support/null_screen.h"
+#include "support/press_log.h"
 
 namespace dorvalin {
 namespace {
@@ -88,6 +89,7 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
   test::NullScreen screen;
   ScriptedRandom random;
   Game game(dorvalinStory(), screen, random);
+  test::PressLog log(game);
   game.state() = before;
   constexpr int kQueued = 8;
   for (int i = 0; i < kQueued; ++i) random.push(fraction);
@@ -99,7 +101,7 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
   EXPECT_EQ(kQueued - static_cast<int>(random.left()), list.draws(scene));
 
   const RuleList& rules = dorvalinStory().list(list.button);
-  const auto fired = game.firedLastPress();
+  const auto& fired = log.fired();
   const auto inList = std::count_if(fired.begin(), fired.end(), [&](const SceneRule* r) {
     return std::none_of(rules.afterTurn.begin(), rules.afterTurn.end(),
                         [&](const SceneRule& late) { return &late == r; });
