@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "core/game.h"
+#include "solver/likely_route.h"
+#include "solver/night_map.h"
 #include "solver/night_solver.h"
 #include "solver/silent_screen.h"
 #include "story/scenes.h"
@@ -68,6 +70,48 @@ TEST(NightOddsTest, WithAStunGunTheDiveIsTheWayAndEveryOtherTurnLoses) {
   EXPECT_EQ(odds.answers[at(ChoiceButton::Straight)].chance, 0.0);
   EXPECT_TRUE(odds.answers[at(ChoiceButton::Yes)].changesNothing);
   EXPECT_DOUBLE_EQ(odds.answers[at(ChoiceButton::Yes)].chance, 1.0);
+}
+
+TEST(NightOddsTest, TheLikeliestRouteFromTheLastTurnIsTheDive) {
+  NightSolver solver = nightSolver();
+  const Route route = likelyRoute(solver, {40, 0, 0, kSceneHomeAhead, 0, 1});
+  ASSERT_EQ(route.steps.size(), 4U);
+  const struct {
+    int scene;
+    ChoiceButton answer;
+  } expected[] = {{kSceneHomeAhead, ChoiceButton::Right},
+                  {kSceneDiveBar, ChoiceButton::Yes},
+                  {kSceneThrownOut, ChoiceButton::Straight},
+                  {kSceneStairs, ChoiceButton::Straight}};
+  for (std::size_t i = 0; i < route.steps.size(); ++i) {
+    EXPECT_EQ(route.steps[i].scene, expected[i].scene) << i;
+    EXPECT_EQ(route.steps[i].answer, expected[i].answer) << i;
+    EXPECT_DOUBLE_EQ(route.steps[i].chance, 1.0) << i;
+  }
+  EXPECT_DOUBLE_EQ(route.chance, 1.0);
+  EXPECT_TRUE(likelyRoute(solver, {87, 0, 0, kSceneHomeAhead, 0, 0}).steps.empty());
+}
+
+TEST(NightOddsTest, TheMapOfTheLastFightShowsItsChanceOnBothWaysOut) {
+  NightSolver solver = nightSolver();
+  // The jock, 11 in 35 as above; a win leads to the stairs, a loss to death.
+  const NightMap map = nightMap(solver, {70, 0, 1, kSceneThrownOut, 0, 0});
+  std::map<int, double> scenes;
+  for (const MapScene& s : map.scenes) scenes[s.scene] = s.chance;
+  ASSERT_EQ(scenes.size(), 4U);
+  EXPECT_DOUBLE_EQ(scenes[kSceneThrownOut], 11.0 / 35);
+  EXPECT_DOUBLE_EQ(scenes[kSceneStairs], 1.0);
+  EXPECT_EQ(scenes[kSceneDead], 0.0);
+  EXPECT_EQ(scenes[kSceneHome], 1.0);
+  std::map<std::pair<int, int>, double> answers;
+  for (const MapAnswer& a : map.answers) {
+    EXPECT_EQ(a.answer, ChoiceButton::Straight);
+    answers[{a.from, a.to}] = a.chance;
+  }
+  EXPECT_EQ(answers.size(), 3U);
+  EXPECT_DOUBLE_EQ((answers[{kSceneThrownOut, kSceneStairs}]), 11.0 / 35);
+  EXPECT_DOUBLE_EQ((answers[{kSceneThrownOut, kSceneDead}]), 11.0 / 35);
+  EXPECT_DOUBLE_EQ((answers[{kSceneStairs, kSceneHome}]), 1.0);
 }
 
 // Every combination of every draw a press takes, each value of each draw in turn; the
