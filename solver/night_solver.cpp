@@ -81,16 +81,16 @@ double NightSolver::bestChance(const GameState& state, const Frame& frame) const
     // Pressed again while it stays put: what it leads to, given that it leads somewhere.
     if (onwards > 0.0) best = std::max(best, onwards / (1.0 - stay));
   }
-  return best;
+  // Sums of many small chances can come out a rounding step above certainty.
+  return std::min(best, 1.0);
 }
 
 void NightSolver::solve(const GameState& state) {
   const StateKey key = keyOf(state);
-  {
-    Node& node = nodes_[key];
-    node.index = node.low = nextIndex_++;
-    node.onStack = true;
-  }
+  // The table's nodes stay where they are as it grows, so this one is looked up once.
+  Node& node = nodes_[key];
+  node.index = node.low = nextIndex_++;
+  node.onStack = true;
   stack_.push_back(key);
 
   if (frames_.size() <= depth_) frames_.emplace_back();
@@ -109,10 +109,8 @@ void NightSolver::solve(const GameState& state) {
       if (found == nodes_.end()) {
         solve(o.after);
         found = nodes_.find(next);
-        Node& node = nodes_.at(key);
         node.low = std::min(node.low, found->second.low);
       } else if (found->second.onStack) {
-        Node& node = nodes_.at(key);
         node.low = std::min(node.low, found->second.index);
       }
       frame.next.push_back(&found->second);
@@ -120,7 +118,6 @@ void NightSolver::solve(const GameState& state) {
   }
   --depth_;
 
-  Node& node = nodes_.at(key);
   if (node.low != node.index) return;
   std::vector<StateKey> members;
   do {
@@ -188,7 +185,7 @@ Odds NightSolver::odds(const GameState& state) {
       }
     }
     const double pressedUntilItMoves = stay < 1.0 ? answer.chance / (1.0 - stay) : 0.0;
-    answer.chance += stay * result.best;
+    answer.chance = std::min(answer.chance + stay * result.best, 1.0);
     if (!answer.changesNothing && pressedUntilItMoves > bestPressed + kTie) {
       bestPressed = pressedUntilItMoves;
       result.bestAnswer = button;
