@@ -69,7 +69,10 @@ int run(int argc, char** argv) {
             << "States solved: " << solver.statesSolved() << "\n";
 
   if (svgPath || dotPath) {
-    const std::string dot = dorvalin::odds::mapDot(dorvalin::odds::nightMap(solver, state));
+    const dorvalin::odds::NightMap map = dorvalin::odds::nightMap(solver, state);
+    std::cout << "Random answers get home: " << dorvalin::odds::percentOf(map.randomPlayChance)
+              << "\n";
+    const std::string dot = dorvalin::odds::mapDot(map);
     if (dotPath) {
       std::ofstream out(*dotPath, std::ios::binary);
       if (!(out << dot) || !out.flush()) {

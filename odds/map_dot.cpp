@@ -31,7 +31,7 @@ std::string nodeName(int scene) {
 std::string mapDot(const NightMap& map) {
   std::string dot =
       "digraph night {\n"
-      "  graph [rankdir=LR, fontname=\"DejaVu Sans\", nodesep=0.25, ranksep=0.6,\n"
+      "  graph [rankdir=TB, fontname=\"DejaVu Sans\", nodesep=0.25, ranksep=0.6,\n"
       "         label=\"Chance of getting home under the best play. Dashed: a scene the best "
       "play never enters, weighed as random play meets it.\", labelloc=t];\n"
       "  node [shape=box, style=\"rounded,filled\", fontname=\"DejaVu Sans\", fontsize=10];\n"

@@ -9,12 +9,6 @@ namespace dorvalin::odds {
 
 namespace {
 
-std::string percent(double chance) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%9.4f %%", chance * 100.0);
-  return text;
-}
-
 std::string padded(std::string_view word, std::size_t width) {
   std::string out(word);
   if (out.size() < width) out.append(width - out.size(), ' ');
@@ -28,12 +22,18 @@ std::string sceneWords(int scene) {
 
 }  // namespace
 
+std::string percentOf(double chance) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%9.4f %%", chance * 100.0);
+  return text;
+}
+
 std::string oddsReport(const GameState& state, const Odds& odds) {
   std::string out = "From " + script::fieldValues(state) + "\n";
-  out += "Chance of getting home with the best play: " + percent(odds.best) + "\n";
+  out += "Chance of getting home with the best play: " + percentOf(odds.best) + "\n";
   for (const auto& [button, name] : kChoiceButtonNames) {
     const AnswerOdds& answer = odds.answers[static_cast<std::size_t>(button)];
-    out += "  " + padded(name, 9) + percent(answer.chance);
+    out += "  " + padded(name, 9) + percentOf(answer.chance);
     if (answer.changesNothing) {
       out += "  changes nothing";
     } else if (button == odds.bestAnswer && odds.best > 0.0) {
@@ -47,10 +47,11 @@ std::string oddsReport(const GameState& state, const Odds& odds) {
 std::string routeReport(const Route& route) {
   if (route.steps.empty()) return "No night gets home from here.\n";
   std::string out = "The likeliest way home under the best play, taken by" +
-                    percent(route.chance) + " of nights:\n";
+                    percentOf(route.chance) + " of nights:\n";
   for (const RouteStep& step : route.steps) {
-    out += "  " + padded(choiceButtonName(step.answer), 9) + "at " + sceneWords(step.scene) +
-           (step.chance < 1.0 ? ";" + percent(step.chance) + " of the nights here go on this way" : "") + "\n";
+    out += "  " + padded(choiceButtonName(step.answer), 9) + "at " + sceneWords(step.scene);
+    if (step.chance < 1.0) out += ";" + percentOf(step.chance) + " of the nights here go on this way";
+    out += "\n";
   }
   out += "  home\n";
   return out;

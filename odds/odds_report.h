@@ -10,6 +10,8 @@
 namespace dorvalin::odds {
 
 std::string oddsReport(const GameState& state, const Odds& odds);
+// A chance as the reports write it: "  31.4286 %".
+std::string percentOf(double chance);
 std::string routeReport(const Route& route);
 
 }  // namespace dorvalin::odds

@@ -46,14 +46,12 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
     const auto randomWeight = random.find(*it);
     if (randomWeight == random.end()) continue;  // not reached from this opening
     const GameState state = stateOf(*it);
-    const Odds odds = solver.odds(state);
+    const NightSolver::Presses presses = solver.presses(state);
+    const Odds odds = solver.odds(state, presses);
     const int scene = state.scene.value();
-    std::array<std::vector<PressOutcome>, kChoiceButtonCount> presses;
     double randomStay = 0.0;
     for (const auto& [button, name] : kChoiceButtonNames) {
-      const auto b = static_cast<std::size_t>(button);
-      presses[b] = solver.outcomes(state, button);
-      for (const PressOutcome& o : presses[b]) {
+      for (const PressOutcome& o : presses[static_cast<std::size_t>(button)]) {
         if (!o.overflow && o.after == state) randomStay += o.chance / kChoiceButtonCount;
       }
     }
@@ -85,6 +83,9 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
           }
           if (solver.nightIsOver(o.after)) {
             ends[o.after.scene.value()] = true;
+            if (randomPlay && o.after.scene == kSceneHome) {
+              map.randomPlayChance += weight * o.chance * share;
+            }
             continue;
           }
           if (share > 0.0) weights[keyOf(o.after)] += weight * o.chance * share;

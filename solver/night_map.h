@@ -30,6 +30,8 @@ inline constexpr int kMapOverflow = -1;
 struct NightMap {
   std::vector<MapScene> scenes;  // in the order of their numbers
   std::vector<MapAnswer> answers;
+  // The chance that a player who presses the five answers at random gets home.
+  double randomPlayChance = 0.0;
 };
 
 // Every scene and answer that play from `opening` can reach.

@@ -162,11 +162,11 @@ void NightSolver::solveLoop(const std::vector<StateKey>& members) {
   for (const StateKey& k : members) nodes_.at(k).solved = true;
 }
 
-Odds NightSolver::odds(const GameState& state) {
+Odds NightSolver::odds(const GameState& state) { return odds(state, presses(state)); }
+
+Odds NightSolver::odds(const GameState& state, const Presses& presses) {
   Odds result;
   result.best = chance(state);
-  Presses presses;
-  pressesFrom(state, presses);
   double bestPressed = -1.0;
   for (const auto& [button, name] : kChoiceButtonNames) {
     const std::vector<PressOutcome>& press = presses[static_cast<std::size_t>(button)];

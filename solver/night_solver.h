@@ -46,6 +46,15 @@ class NightSolver {
   double chance(const GameState& state);
   // That chance and each answer's.
   Odds odds(const GameState& state);
+  // Every answer's outcomes, in button order.
+  using Presses = std::array<std::vector<PressOutcome>, kChoiceButtonCount>;
+  Presses presses(const GameState& state) const {
+    Presses all;
+    pressesFrom(state, all);
+    return all;
+  }
+  // The odds from presses already worked out for this state.
+  Odds odds(const GameState& state, const Presses& presses);
   // Where a press of the answer can end, with the chances.
   std::vector<PressOutcome> outcomes(const GameState& state, ChoiceButton button) const {
     return pressOutcomes(story_, state, button);
@@ -68,7 +77,6 @@ class NightSolver {
     bool solved = false;
     double chance = 0.0;
   };
-  using Presses = std::array<std::vector<PressOutcome>, kChoiceButtonCount>;
   // What solve() keeps of one state while the states after it are solved: its presses,
   // and for each outcome in their order the state it leads to (nullptr when it ends the
   // night or stays put).

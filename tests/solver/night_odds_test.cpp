@@ -112,6 +112,8 @@ TEST(NightOddsTest, TheMapOfTheLastFightShowsItsChanceOnBothWaysOut) {
   EXPECT_DOUBLE_EQ((answers[{kSceneThrownOut, kSceneStairs}]), 11.0 / 35);
   EXPECT_DOUBLE_EQ((answers[{kSceneThrownOut, kSceneDead}]), 11.0 / 35);
   EXPECT_DOUBLE_EQ((answers[{kSceneStairs, kSceneHome}]), 1.0);
+  // Only Straight does anything on the way, so random play is the best play here.
+  EXPECT_DOUBLE_EQ(map.randomPlayChance, 11.0 / 35);
 }
 
 // Every combination of every draw a press takes, each value of each draw in turn; the
