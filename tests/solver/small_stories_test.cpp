@@ -80,12 +80,12 @@ TEST_F(SmallStoryTest, AChainMultipliesItsChancesAndAvoidsTheWrongTurn) {
   EXPECT_DOUBLE_EQ(oddsAt(1).best, 0.75);
 }
 
+// The way there and the way back stand on different buttons: in one list, the second
+// rule would fire in the same press and the press would change nothing.
 TEST_F(SmallStoryTest, ALoopThatNeverWinsIsWorthNothing) {
   list(ChoiceButton::Yes) = {
       SceneRule{"there", [](const Turn& t) { return t.s.scene == 0; },
                 [](Turn& t) { t.s.scene = 1; }},
-      SceneRule{"and back", [](const Turn& t) { return t.s.scene == 1; },
-                [](Turn& t) { t.s.scene = 0; }},
   };
   list(ChoiceButton::No) = {
       SceneRule{"and back", [](const Turn& t) { return t.s.scene == 1; },
@@ -103,6 +103,8 @@ TEST_F(SmallStoryTest, ALoopWithAWayOutGetsHomeInTheEnd) {
                 [](Turn& t) { t.s.scene = kSceneHome; }},
       SceneRule{"tails", [](const Turn& t) { return t.s.scene == 0; },
                 [](Turn& t) { t.s.scene = 1; }},
+  };
+  list(ChoiceButton::No) = {
       SceneRule{"back", [](const Turn& t) { return t.s.scene == 1; },
                 [](Turn& t) { t.s.scene = 0; }},
   };
