@@ -17,9 +17,9 @@ void Turn::runDrawPoint(Single (*draw)(Turn&)) {
   drawn.set(value, first, draws_);
 }
 
-Single Turn::fightDamage(int base, int spread, int k, int m) {
+Single Turn::fightDamage(int base, int spread, int evenAt, int perWeapon) {
   const Single draw = intRnd(spread);
-  const Int16 weaponTerm = (Int16(k) - s.weaponCount) * Int16(m);
+  const Int16 weaponTerm = (Int16(evenAt) - s.weaponCount) * Int16(perWeapon);
   return Single(static_cast<float>(base)) + draw + weaponTerm;
 }
 

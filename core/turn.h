@@ -34,9 +34,11 @@ class Turn {
 
   // Int(Rnd × N): a fresh fraction times N, cut down to a whole number, 0 to N − 1.
   Single intRnd(int n);
-  // base + Int(Rnd × spread) + (k − weaponCount) × m, in exactly that order: the last
-  // term in checked 16-bit arithmetic, the sum in single precision.
-  Single fightDamage(int base, int spread, int k, int m);
+  // base + Int(Rnd × spread) + (evenAt − weaponCount) × perWeapon, in exactly that
+  // order: the last term in checked 16-bit arithmetic, the sum in single precision. With
+  // evenAt weapons the weapons add nothing; each one fewer adds perWeapon, each one more
+  // takes it off.
+  Single fightDamage(int base, int spread, int evenAt, int perWeapon);
 
   // Runs a draw point: its value becomes `drawn`, and its draws count as read only when a
   // rule reads `drawn`.
