@@ -33,7 +33,9 @@ struct AnswerOdds {
 struct Odds {
   double best = 0.0;
   std::array<AnswerOdds, kChoiceButtonCount> answers{};
-  // The first answer, in button order, whose chance is the best.
+  // The answer to press: of those that change something, the first in button order that
+  // gets home as often as the best play does, pressed again while it stays put. (An
+  // answer that changes nothing keeps the chance too, but gets nowhere.)
   ChoiceButton bestAnswer = ChoiceButton::Yes;
 };
 
