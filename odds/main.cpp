@@ -65,7 +65,9 @@ int run(int argc, char** argv) {
 
   dorvalin::odds::NightSolver solver(story, dorvalin::nightIsOver);
   std::cout << dorvalin::odds::oddsReport(state, solver.odds(state))
-            << dorvalin::odds::routeReport(dorvalin::odds::likelyRoute(solver, state))
+            << (solver.nightIsOver(state)
+                    ? std::string("The night is over at this scene.\n")
+                    : dorvalin::odds::routeReport(dorvalin::odds::likelyRoute(solver, state)))
             << "States solved: " << solver.statesSolved() << "\n";
 
   if (svgPath || dotPath) {
