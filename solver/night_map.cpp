@@ -33,8 +33,8 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
   if (solver.nightIsOver(opening)) return map;
   solver.chance(opening);
   // Every state after all it can reach: walked backwards, a state's weight is complete
-  // before it is passed on (a loop of states, which this order keeps together, is passed
-  // on in one sweep).
+  // before it is passed on. Inside a loop of several states, weight that comes back round
+  // is not followed again; this game's night has no such loop.
   const std::vector<StateKey>& order = solver.solvedInOrder();
   Weights best{{keyOf(opening), 1.0}};
   Weights random{{keyOf(opening), 1.0}};
