@@ -49,8 +49,7 @@ async function staticPage(browser, url) {
     }
     copy.querySelector('#Form1').setAttribute('aria-busy', 'false');
     const mark = document.createElement('script');
-    mark.textContent = "document.documentElement.style.setProperty('--scale', " +
-      "String(Math.min(innerWidth / 491, innerHeight / 235))); addEventListener('load', () => " +
+    mark.textContent = "addEventListener('load', () => " +
       "requestAnimationFrame(() => setTimeout(() => performance.mark('dorvalin-first-screen'))));";
     copy.querySelector('body').append(mark);
     return `<!doctype html>\n${copy.outerHTML}`;

@@ -1,9 +1,10 @@
 #include "core/random_source.h"
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+
+#include "core/cxx20_fallbacks.h"
 
 namespace dorvalin {
 
@@ -29,7 +30,7 @@ GeneratorRandom::GeneratorRandom(std::optional<std::uint32_t> fixedSeed)
 void GeneratorRandom::seedFromClock() {
   // The seed is the clock reading itself, so runs started within one tick of the
   // single-precision clock share a sequence and any later run differs.
-  if (followsClock_) engine_.seed(std::bit_cast<std::uint32_t>(secondsSinceMidnight()));
+  if (followsClock_) engine_.seed(bitCast<std::uint32_t>(secondsSinceMidnight()));
 }
 
 float GeneratorRandom::fractionFromBits(std::uint32_t bits) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "odds/scene_captions.h"
-#include "text/script.h"
+#include "text/state_fields.h"
 
 namespace dorvalin::odds {
 
@@ -29,7 +29,7 @@ std::string percentOf(double chance) {
 }
 
 std::string oddsReport(const GameState& state, const Odds& odds) {
-  std::string out = "From " + script::fieldValues(state) + "\n";
+  std::string out = "From " + fieldValues(state) + "\n";
   out += "Chance of getting home with the best play: " + percentOf(odds.best) + "\n";
   for (const auto& [button, name] : kChoiceButtonNames) {
     const AnswerOdds& answer = odds.answers[static_cast<std::size_t>(button)];

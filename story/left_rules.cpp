@@ -20,7 +20,7 @@ RuleList leftRules() {
                   t.playCue(cue::nuclear, 3);
                   t.playCue(cue::phaser);
                 }},
-      DrawPoint{"police damage", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
+      DrawPoint{"police damage", damage<odds::police>},
       SceneRule{"Left 2: fighting off the police",
                 [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.health > t.drawn; },
                 encounter::policeBeaten<text::policeBeaten>},
@@ -30,7 +30,7 @@ RuleList leftRules() {
       SceneRule{"Left 4: run over on the motorway",
                 [](const Turn& t) { return t.s.scene == kSceneRobbed; },
                 encounter::highway<text::motorway>},
-      DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
+      DrawPoint{"rocker damage", damage<odds::rocker>},
       SceneRule{"Left 5: the rockers give a pass",
                 [](const Turn& t) {
                   return t.s.scene == kSceneAfterArmWrestling && t.s.rockersFriend == 1;
@@ -48,21 +48,10 @@ RuleList leftRules() {
                 encounter::rockerWins<text::rockerWins>},
       SceneRule{"Left 8: knife in the back, fatal",
                 [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health <= 50; },
-                [](Turn& t) {
-                  t.narrate(text::knifeFatal);
-                  t.s.health = 0;
-                  t.playCue(cue::saw);
-                  t.showMoodPicture(picture::dead);
-                }},
+                encounter::knifeKills<text::knifeFatal, 1>},
       SceneRule{"Left 9: knife in the back, survived",
                 [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health > 50; },
-                [](Turn& t) {
-                  t.s.health = t.s.health - 50;
-                  t.narrate(text::knifeKept);
-                  t.s.weaponCount = t.s.weaponCount + 1;
-                  t.s.scene = kSceneKnifeKept;
-                  t.playCue(cue::saw);
-                }},
+                encounter::knifeKept<text::knifeKept>},
       SceneRule{"Left 10: the arm-wrestler",
                 [](const Turn& t) { return t.s.scene == kSceneUnderBalcony; },
                 [](Turn& t) {
@@ -75,7 +64,7 @@ RuleList leftRules() {
                   t.narrate(text::strangersOffer);
                   t.s.scene = kSceneStrangersOffer;
                 }},
-      DrawPoint{"thug damage", [](Turn& t) { return t.fightDamage(10, 20, 2, 10); }},
+      DrawPoint{"thug damage", damage<odds::thug>},
       // The losing case stands first here; the life box shows 0 before the blows land.
       SceneRule{"Left 12: beaten by the thug from the manhole",
                 [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health <= t.drawn; },

@@ -11,14 +11,14 @@ namespace dorvalin::passage {
 
 namespace detail {
 
-template <const std::string_view&... Parts>
+template <const std::string_view&... Pieces>
 struct Joined {
-  static constexpr std::size_t size = (Parts.size() + ... + 0);
+  static constexpr std::size_t size = (Pieces.size() + ... + 0);
   static constexpr std::array<char, size> chars = [] {
     std::array<char, size> out{};
     std::size_t at = 0;
-    for (std::string_view part : {Parts...}) {
-      for (char c : part) out[at++] = c;
+    for (std::string_view piece : {Pieces...}) {
+      for (char c : piece) out[at++] = c;
     }
     return out;
   }();
@@ -26,8 +26,8 @@ struct Joined {
 
 }  // namespace detail
 
-template <const std::string_view&... Parts>
-inline constexpr std::string_view join{detail::Joined<Parts...>::chars.data(),
-                                       detail::Joined<Parts...>::size};
+template <const std::string_view&... Pieces>
+inline constexpr std::string_view join{detail::Joined<Pieces...>::chars.data(),
+                                       detail::Joined<Pieces...>::size};
 
 }  // namespace dorvalin::passage

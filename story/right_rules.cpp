@@ -43,18 +43,14 @@ RuleList rightRules() {
                   t.playCue(cue::blowLower);
                   t.playCue(cue::laugh);
                 }},
-      DrawPoint{"karate damage", [](Turn& t) { return t.fightDamage(20, 30, 1, 10); }},
+      DrawPoint{"karate damage", damage<odds::karate>},
       SceneRule{"Right 6: the karate fighter beaten",
                 [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health > t.drawn; },
                 encounter::karateFighterBeaten},
       // Strictly less: a tie leaves both karate rules silent and the fight for next time.
       SceneRule{"Right 7: the karate fighter wins",
                 [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health < t.drawn; },
-                [](Turn& t) {
-                  t.s.health = 0;
-                  t.narrate(passage::right::karateWins);
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::karateFighterWins<passage::right::karateWins>},
       SceneRule{"Right 8: the arm-wrestler",
                 [](const Turn& t) { return t.s.scene == kScenePastHotel; },
                 [](Turn& t) {

@@ -38,7 +38,7 @@ inline constexpr int kSceneDiveBar = 117;         // the stinking dive: go in?
 inline constexpr int kSceneThrownOut = 220;       // thrown out of the dive, trudging on
 
 // Endings no rule tests, besides kSceneDead (99) and kSceneHome (1000); how long each
-// lasts is in endScenes() of story/scene_map.cpp.
+// lasts is in endScenes() of tests/scene_map/scene_map.cpp.
 inline constexpr int kSceneDeadInRockersDen = 100;  // the rockers' living target
 inline constexpr int kSceneRunOver = 113;           // run over on the highway by the house
 inline constexpr int kSceneKilledNearHome = 800;    // shot by the police or beaten in the yard

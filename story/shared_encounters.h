@@ -6,12 +6,41 @@
 
 #include <string_view>
 
+#include "core/numbers.h"
 #include "core/turn.h"
 #include "story/media_names.h"
 #include "story/scenes.h"
 #include "story/straight_passages.h"
 
-namespace dorvalin::encounter {
+namespace dorvalin {
+
+// A fight's damage is base + Int(Rnd × spread) + (k − weaponCount) × m: each weapon
+// carried takes m off it, and at k weapons the fight costs only its base and the dice.
+struct FightOdds {
+  int base;
+  int spread;
+  int k;
+  int m;
+};
+
+// Every fight of the night, named once, so two buttons leading into one fight cannot
+// come to draw different damage.
+namespace odds {
+inline constexpr FightOdds police{30, 40, 3, 20};
+inline constexpr FightOdds rocker{25, 30, 3, 10};
+inline constexpr FightOdds thug{10, 20, 2, 10};
+inline constexpr FightOdds karate{20, 30, 1, 10};
+inline constexpr FightOdds jock{25, 35, 3, 17};
+inline constexpr FightOdds yard{20, 30, 3, 15};
+}  // namespace odds
+
+// A draw point's draw: the damage of the fight with these odds.
+template <const FightOdds& Odds>
+Single damage(Turn& t) {
+  return t.fightDamage(Odds.base, Odds.spread, Odds.k, Odds.m);
+}
+
+namespace encounter {
 
 // Run over in front of the house. kSceneRunOver lasts only until the end-of-turn update
 // sees health 0.
@@ -41,6 +70,34 @@ inline void karateFighterBeaten(Turn& t) {
   t.s.health = t.s.health - t.drawn;
   t.s.scene = kSceneAfterKarate;
   t.playCue(cue::blow, 3);
+}
+
+// Health goes before the words. The scene stays; the end-of-turn update makes it kSceneDead.
+template <const std::string_view& Passage>
+void karateFighterWins(Turn& t) {
+  t.s.health = 0;
+  t.narrate(Passage);
+  t.playCue(cue::blow, 3);
+}
+
+// The knife on the rubbish dump, at 50 health or less. The roads differ in how long the
+// saw is heard.
+template <const std::string_view& Passage, int SawTimes>
+void knifeKills(Turn& t) {
+  t.narrate(Passage);
+  t.s.health = 0;
+  t.playCue(cue::saw, SawTimes);
+  t.showMoodPicture(picture::dead);
+}
+
+// Above 50 health the knife costs 50 and is kept as a weapon.
+template <const std::string_view& Passage>
+void knifeKept(Turn& t) {
+  t.s.health = t.s.health - 50;
+  t.narrate(Passage);
+  t.s.weaponCount = t.s.weaponCount + 1;
+  t.s.scene = kSceneKnifeKept;
+  t.playCue(cue::saw);
 }
 
 // The three policemen by the house, fought off: the damage is taken after the last shot.
@@ -111,4 +168,5 @@ void rockerWins(Turn& t) {
   t.playCue(cue::blow, 3);
 }
 
-}  // namespace dorvalin::encounter
+}  // namespace encounter
+}  // namespace dorvalin

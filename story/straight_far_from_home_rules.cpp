@@ -12,7 +12,7 @@ namespace dorvalin {
 std::vector<RuleItem> straightFarFromHomeItems() {
   namespace text = passage::straight;
   return {
-      DrawPoint{"karate damage", [](Turn& t) { return t.fightDamage(20, 30, 1, 10); }},
+      DrawPoint{"karate damage", damage<odds::karate>},
       SceneRule{"Straight 18: the karate fighter beaten",
                 [](const Turn& t) {
                   return t.s.scene == kSceneUnderBalcony && t.s.health > t.drawn;
@@ -22,35 +22,20 @@ std::vector<RuleItem> straightFarFromHomeItems() {
                 [](const Turn& t) {
                   return t.s.scene == kSceneUnderBalcony && t.s.health <= t.drawn;
                 },
-                [](Turn& t) {
-                  t.s.health = 0;
-                  t.narrate(text::karateWins);
-                  t.playCue(cue::blow, 3);
-                }},
+                encounter::karateFighterWins<text::karateWins>},
       SceneRule{"Straight 20: the knife kills",
                 [](const Turn& t) { return t.s.scene == kScenePastHotel && t.s.health <= 50; },
-                [](Turn& t) {
-                  t.narrate(text::knifeFatal);
-                  t.s.health = 0;
-                  t.playCue(cue::saw, 3);
-                  t.showMoodPicture(picture::dead);
-                }},
+                encounter::knifeKills<text::knifeFatal, 3>},
       SceneRule{"Straight 21: the knife kept",
                 [](const Turn& t) { return t.s.scene == kScenePastHotel && t.s.health > 50; },
-                [](Turn& t) {
-                  t.s.health = t.s.health - 50;
-                  t.narrate(text::knifeKept);
-                  t.s.weaponCount = t.s.weaponCount + 1;
-                  t.s.scene = kSceneKnifeKept;
-                  t.playCue(cue::saw);
-                }},
+                encounter::knifeKept<text::knifeKept>},
       SceneRule{"Straight 22: the arm-wrestler",
                 [](const Turn& t) { return t.s.scene == kSceneAfterThug; },
                 [](Turn& t) {
                   t.narrate(text::armWrestler);
                   t.s.scene = kSceneArmWrestling;
                 }},
-      DrawPoint{"thug damage", [](Turn& t) { return t.fightDamage(10, 20, 2, 10); }},
+      DrawPoint{"thug damage", damage<odds::thug>},
       // The losing side stands first here, so a tie goes to the thug.
       SceneRule{"Straight 23: the thug wins",
                 [](const Turn& t) {

@@ -19,7 +19,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.s.scene = kSceneHome;
                   t.narrate(text::home);
                 }},
-      DrawPoint{"jock damage", [](Turn& t) { return t.fightDamage(25, 35, 3, 17); }},
+      DrawPoint{"jock damage", damage<odds::jock>},
       SceneRule{"Straight 2: the jock stunned",
                 [](const Turn& t) { return t.s.scene == kSceneThrownOut && t.s.hasShocker == 1; },
                 [](Turn& t) {
@@ -51,7 +51,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.narrate(text::dive);
                   t.s.scene = kSceneDiveBar;
                 }},
-      DrawPoint{"yard damage", [](Turn& t) { return t.fightDamage(20, 30, 3, 15); }},
+      DrawPoint{"yard damage", damage<odds::yard>},
       SceneRule{"Straight 6: the man in the yard beaten",
                 [](const Turn& t) { return t.s.scene == kScenePastPolice && t.s.health > t.drawn; },
                 [](Turn& t) {
@@ -70,7 +70,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.s.scene = kSceneKilledNearHome;
                   t.s.health = 0;
                 }},
-      DrawPoint{"police damage", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
+      DrawPoint{"police damage", damage<odds::police>},
       SceneRule{"Straight 8: the police beaten",
                 [](const Turn& t) {
                   return t.s.scene == kSceneRockerBeaten && t.s.health > t.drawn;
@@ -111,7 +111,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.playCue(cue::blowLower);
                   t.playCue(cue::laugh);
                 }},
-      DrawPoint{"rocker damage", [](Turn& t) { return t.fightDamage(25, 30, 3, 10); }},
+      DrawPoint{"rocker damage", damage<odds::rocker>},
       SceneRule{"Straight 15: the rockers' pass",
                 [](const Turn& t) {
                   return t.s.scene == kSceneKnifeKept && t.s.rockersFriend == 1;

@@ -24,7 +24,8 @@ inline constexpr std::string_view diveBarKilled =
 inline constexpr std::string_view diveBarSurvived =
     join<diveBarOpening, cryWithoutBlank, diveBarFlight, diveBarSurvivalLanding>;
 
-// The second sentence starts with a Latin capital O, as the game has always had it.
+// The second sentence starts with a Latin capital O: the passage is quoted to the letter,
+// slip included.
 inline constexpr std::string_view stunGunBought =
     "Мужик дал вам шокер. Oтпадная вещица.Тем не менее впереди уже виднеется дом.";
 inline constexpr std::string_view stunGunTooPoor =

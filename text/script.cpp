@@ -4,25 +4,24 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/cxx20_fallbacks.h"
 #include "core/utf8.h"
+#include "text/state_fields.h"
 
 namespace dorvalin::script {
 
 namespace {
 
-struct FieldName {
-  std::string_view name;
-  Int16 GameState::*field;
-};
-
-constexpr std::array kFields = {
-    FieldName{"health", &GameState::health},
-    FieldName{"cash", &GameState::cash},
-    FieldName{"weaponCount", &GameState::weaponCount},
-    FieldName{"scene", &GameState::scene},
-    FieldName{"rockersFriend", &GameState::rockersFriend},
-    FieldName{"hasShocker", &GameState::hasShocker},
-};
+// The names of a table's rows as a message lists them: "a, b or c".
+template <typename Row, std::size_t N>
+std::string oneOf(const std::array<Row, N>& rows) {
+  std::string out;
+  for (std::size_t i = 0; i < N; ++i) {
+    out += i == 0 ? "" : i + 1 == N ? " or " : ", ";
+    out += rows[i].name;
+  }
+  return out;
+}
 
 std::vector<std::string_view> words(std::string_view line) {
   std::vector<std::string_view> out;
@@ -77,7 +76,7 @@ Parsed parseFractions(const std::vector<std::string_view>& w) {
     // Straight into single precision, rounded once: by way of a double, a decimal just
     // past the midpoint of two singles would be rounded to the midpoint, then to even.
     float f = 0;
-    const auto [end, ec] = std::from_chars(w[i].data(), w[i].data() + w[i].size(), f);
+    const auto [end, ec] = floatFromChars(w[i].data(), w[i].data() + w[i].size(), f);
     if (end != w[i].data() + w[i].size() || (ec != std::errc() && ec != std::errc::result_out_of_range) ||
         (ec == std::errc() && !std::isfinite(f))) {
       return "not a number: " + quoted(w[i]);
@@ -101,14 +100,11 @@ Parsed parseFields(const std::vector<std::string_view>& w) {
     if (eq == std::string_view::npos) return "expected FIELD=VALUE, got " + quoted(w[i]);
     const std::string_view name = w[i].substr(0, eq);
     const std::string_view value = w[i].substr(eq + 1);
-    const FieldName* field = nullptr;
-    for (const FieldName& f : kFields) {
+    const StateField* field = nullptr;
+    for (const StateField& f : kStateFields) {
       if (f.name == name) field = &f;
     }
-    if (field == nullptr) {
-      return "unknown field " + quoted(name) +
-             " (expected health, cash, weaponCount, scene, rockersFriend or hasShocker)";
-    }
+    if (field == nullptr) return "unknown field " + quoted(name) + " (expected " + oneOf(kStateFields) + ")";
     long long n = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (ec == std::errc::result_out_of_range ||
@@ -118,7 +114,7 @@ Parsed parseFields(const std::vector<std::string_view>& w) {
     if (ec != std::errc() || end != value.data() + value.size()) {
       return "value " + quoted(value) + " of " + std::string(name) + " is not a whole number";
     }
-    set.fields.emplace_back(field->field, Int16(static_cast<int>(n)));
+    set.fields.emplace_back(field->member, Int16(static_cast<int>(n)));
   }
   return set;
 }
@@ -126,12 +122,7 @@ Parsed parseFields(const std::vector<std::string_view>& w) {
 Parsed parsePress(const std::vector<std::string_view>& w) {
   if (w.size() != 2) return std::string("press takes one button");
   if (const auto button = choiceButtonByName(w[1])) return Press{*button};
-  std::string expected;
-  for (std::size_t i = 0; i < kChoiceButtonNames.size(); ++i) {
-    expected += i == 0 ? "" : i + 1 == kChoiceButtonNames.size() ? " or " : ", ";
-    expected += kChoiceButtonNames[i].name;
-  }
-  return "unknown button " + quoted(w[1]) + " (expected " + expected + ")";
+  return "unknown button " + quoted(w[1]) + " (expected " + oneOf(kChoiceButtonNames) + ")";
 }
 
 Parsed parseLine(const std::vector<std::string_view>& w) {
@@ -153,15 +144,6 @@ std::variant<SetFields, std::string> parseFieldValues(const std::vector<std::str
   Parsed parsed = parseFields(line);
   if (auto* reason = std::get_if<std::string>(&parsed)) return *reason;
   return std::get<SetFields>(std::get<Command>(std::move(parsed)));
-}
-
-std::string fieldValues(const GameState& state) {
-  std::string out;
-  for (const FieldName& f : kFields) {
-    out += (out.empty() ? "" : " ") + std::string(f.name) + "=" +
-           std::to_string((state.*f.field).value());
-  }
-  return out;
 }
 
 std::variant<std::vector<Line>, Error> parse(std::string_view text) {

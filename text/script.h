@@ -46,7 +46,5 @@ std::variant<std::vector<Line>, Error> parse(std::string_view text);
 // FIELD=VALUE words checked as `set` checks them, for a program that takes a state on its
 // command line: the fields, or the message a script line with these words would get.
 std::variant<SetFields, std::string> parseFieldValues(const std::vector<std::string_view>& words);
-// The state as FIELD=VALUE words, every field in the order `set` knows them.
-std::string fieldValues(const GameState& state);
 
 }  // namespace dorvalin::script

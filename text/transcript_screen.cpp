@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text/state_fields.h"
+
 namespace dorvalin {
 
 void TranscriptScreen::line(std::string_view tag, std::string_view rest) {
@@ -34,13 +36,7 @@ void TranscriptScreen::endProgram() {
 std::string TranscriptScreen::take() { return std::exchange(out_, {}); }
 
 std::string stateLine(const GameState& s, int draws) {
-  return "state health=" + std::to_string(s.health.value()) +
-         " cash=" + std::to_string(s.cash.value()) +
-         " weaponCount=" + std::to_string(s.weaponCount.value()) +
-         " scene=" + std::to_string(s.scene.value()) +
-         " rockersFriend=" + std::to_string(s.rockersFriend.value()) +
-         " hasShocker=" + std::to_string(s.hasShocker.value()) +
-         " draws=" + std::to_string(draws) + "\n";
+  return "state " + fieldValues(s) + " draws=" + std::to_string(draws) + "\n";
 }
 
 }  // namespace dorvalin

@@ -19,7 +19,8 @@ build=${1:-build-bench}
 
 tools/setup-debian.sh
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DDORVALIN_BENCHMARKS=ON -DDORVALIN_GUI=ON >/dev/null
+# The bench preset, in the folder asked for.
+cmake --preset bench -B "$build" >/dev/null
 # Two jobs by default: the build machine is usually shared.
 cmake --build "$build" -j"${JOBS:-2}" --target engine_bench solver_bench ui_bench
 

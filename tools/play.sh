@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup-debian.sh --play
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DDORVALIN_BENCHMARKS=OFF >/dev/null
-cmake --build build -j"$(nproc)" --target dorvalin dorvalin-text
+cmake --preset play >/dev/null
+cmake --build --preset play -j"$(nproc)"
 exec build/ui/dorvalin

@@ -9,18 +9,16 @@ tools/setup-debian.sh
 tools/web.sh --build
 [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund
 # Tests and benchmarks named on: tools/play.sh may have left them off in this folder.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DDORVALIN_BENCHMARKS=ON \
-  -DDORVALIN_WEB_BUILD="$PWD/build-web"
-cmake --build build -j"$(nproc)"
-# Sound tests that check what was played name their own SDL_DISKAUDIOFILE; the rest
-# play into /dev/null rather than leave sdlaudio.raw files behind.
-export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --preset test
+cmake --build --preset test -j"$(nproc)"
+# The test presets (CMakePresets.json) run off screen, with SDL's disk driver: sound tests
+# that check what was played name their own SDL_DISKAUDIOFILE, the rest play into
+# /dev/null rather than leave sdlaudio.raw files behind.
+ctest --preset test -j"$(nproc)"
 
 # The same game logic again under AddressSanitizer and UndefinedBehaviorSanitizer:
 # everything but the window (unit, transcript, soak, sound, media lookup); any report
-# fails the run.
-cmake -S . -B build-sanitize -DDORVALIN_SANITIZE=ON -DDORVALIN_GUI=OFF \
-  -DDORVALIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build-sanitize -j"$(nproc)"
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+# fails the run. The sanitize preset holds the options, the window's among them.
+cmake --preset sanitize
+cmake --build --preset sanitize -j"$(nproc)"
+ctest --preset sanitize -j"$(nproc)"

@@ -22,8 +22,9 @@ test_packages=(
   dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0  # the window as a screen reader meets it
   dpkg-dev file lintian appstream desktop-file-utils man-db strace  # the Debian package and its checks
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
+  emscripten esbuild chromium   # the browser front end (esbuild bundles the page) and its tests
+  hunspell hunspell-ru          # the page's Russian spelled correctly
   graphviz                      # dorvalin-odds --map, the night's map in the README
-  emscripten chromium           # the browser front end and its tests
 )
 # The browser tests' driver comes from npm; a Node from elsewhere may bring its own npm.
 command -v npm >/dev/null || test_packages+=(npm)

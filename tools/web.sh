@@ -14,13 +14,13 @@ case "${1:-}" in
   *) echo "usage: tools/web.sh [--build]" >&2; exit 2 ;;
 esac
 
-# The game and its build; Emscripten on top of what the window needs.
-tools/setup-debian.sh --play emscripten
+# The game and its build; Emscripten and the page's bundler on top of what the window needs.
+tools/setup-debian.sh --play emscripten esbuild
 # Debian's emcc runs its optimiser under Node, which must find Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-# Smallest code: the game must arrive before its first screen can paint.
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build build-web -j"${JOBS:-2}"
+# Smallest code (the web preset): the game must arrive before its first screen can paint.
+emcmake cmake --preset web >/dev/null
+cmake --build --preset web -j"${JOBS:-2}"
 
 $build_only && exit 0
 exec node web/serve.mjs build-web/site "${PORT:-8080}"

@@ -1,24 +1,28 @@
-// Puts the static site together: the page (its modules joined into game.js), the
-// compiled game, the window's built-in pictures, the media folders, the media name list
-// and the offline file list.
-//   node web/build_site.mjs --source REPO --game DIR --site OUT
+// Puts the static site together: the page (its modules bundled into game.js by
+// esbuild), the compiled game, the window's built-in pictures, the media folders, the
+// media name list and the offline file list.
+//   node web/build_site.mjs --source REPO --game DIR --site OUT [--esbuild PROGRAM]
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync }
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
   from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
-import { joinModules } from './join_modules.mjs';
 import { mediaKey } from './page/media_key.js';
 
 const { values: args } = parseArgs({
-  options: { source: { type: 'string' }, game: { type: 'string' }, site: { type: 'string' } },
+  options: {
+    source: { type: 'string' }, game: { type: 'string' }, site: { type: 'string' },
+    esbuild: { type: 'string' },
+  },
 });
 const { source, game, site } = args;
 
 rmSync(site, { recursive: true, force: true });
 mkdirSync(site, { recursive: true });
 const page = join(source, 'web/page');
-// Modules are joined below; the service worker is a plain script of its own.
+// Modules are bundled below; the service worker is a plain script of its own.
 const isModule = (name) => name.endsWith('.js') && name !== 'sw.js';
 for (const name of readdirSync(page).filter((n) => !isModule(n))) {
   cpSync(join(page, name), join(site, name));
@@ -46,12 +50,25 @@ for (const folder of ['bmp', 'wav']) {
     mediaFiles[mediaKey(file)] = file;
   }
 }
-const modules = Object.fromEntries(readdirSync(page).filter(isModule)
-  .map((name) => [name, readFileSync(join(page, name), 'utf8')]));
-modules['media_names.js'] =
-  '// Every media file of the site, by its name in lower case (web/build_site.mjs).\n' +
-  `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`;
-writeFileSync(join(site, 'game.js'), joinModules(modules, 'main.js'));
+// One script for the page: fetched as thirteen modules, six at a time from a plain
+// HTTP/1.1 server, the first screen took twice as long as a static page's. The modules
+// stay small files with one job in web/page/; only the site gets them bundled. The game's
+// own module stays a file of its own, asked for in the page's head.
+const modules = mkdtempSync(join(tmpdir(), 'dorvalin-page-'));
+try {
+  for (const name of readdirSync(page).filter(isModule)) {
+    cpSync(join(page, name), join(modules, name));
+  }
+  writeFileSync(join(modules, 'media_names.js'),
+    '// Every media file of the site, by its name in lower case (web/build_site.mjs).\n' +
+    `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
+  execFileSync(args.esbuild ?? 'esbuild', [
+    'main.js', '--bundle', '--format=esm', '--charset=utf8', '--log-level=warning',
+    '--external:./dorvalin-web.mjs', `--outfile=${join(site, 'game.js')}`,
+  ], { cwd: modules, stdio: 'inherit' });
+} finally {
+  rmSync(modules, { recursive: true, force: true });
+}
 
 // Everything but the cues is kept for offline play when the service worker installs.
 function filesUnder(dir) {

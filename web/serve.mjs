@@ -20,11 +20,23 @@ const TYPES = {
 
 const MEDIA = new Set(['.png', '.svg', '.bmp', '.wav']);
 
+function answerPlain(response, status, text) {
+  response.writeHead(status, { 'Content-Type': 'text/plain; charset=utf-8' });
+  response.end(text);
+}
+
 // Resolves with the listening server; close() it when done.
 export function serveSite(site, port = 0) {
   const root = normalize(site) + sep;
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    } catch {
+      // Not a path at all: not valid percent-encoding, or not UTF-8 once decoded.
+      answerPlain(response, 400, 'bad request\n');
+      return;
+    }
     let file = normalize(join(root, path));
     if (!file.startsWith(root)) file = root;
     if (file.endsWith(sep)) file = join(file, 'index.html');
@@ -35,8 +47,7 @@ export function serveSite(site, port = 0) {
       stat = null;
     }
     if (!stat?.isFile()) {
-      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
-      response.end('not found\n');
+      answerPlain(response, 404, 'not found\n');
       return;
     }
     const modified = stat.mtime.toUTCString();

@@ -7,12 +7,13 @@
 #include <span>
 #include <variant>
 
+#include "tests/media/media_checks.h"
 #include "ui/media/bmp_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace dorvalin::media;
   const std::span<const std::uint8_t> file(data, size);
-  (void)bmpCutShort(file);
+  (void)dorvalin::media_check::bmpCutShort(file);
   const auto decoded = decodeBmp(file);
   const Image* image = std::get_if<Image>(&decoded);
   if (image == nullptr) return 0;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/media/media_checks.h"
 #include "ui/media/media_lookup.h"
 
 namespace fs = std::filesystem;
@@ -37,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string folded = media::foldCase(path);
   if (media::foldCase(folded) != folded) __builtin_trap();
-  if (!media::sameName(path, path)) __builtin_trap();
+  if (!dorvalin::media_check::sameName(path, path)) __builtin_trap();
 
   const std::vector<std::string> parts = media::splitGamePath(path);
   const auto found = media::findMedia(path, folders());
   if (!found) return 0;
-  if (parts.empty() || !media::sameName(found->filename().string(), parts.back())) {
+  if (parts.empty() || !dorvalin::media_check::sameName(found->filename().string(), parts.back())) {
     __builtin_trap();
   }
   const fs::path inside = fs::weakly_canonical(*found);

@@ -13,6 +13,7 @@
 
 #include "core/mood_picture.h"
 #include "story/media_names.h"
+#include "tests/media/media_checks.h"
 #include "tests/media/media_formats.h"
 #include "ui/media/media_lookup.h"
 
@@ -63,7 +64,7 @@ TEST(MediaSet, EveryNameTheGameUsesFindsOneShippedFile) {
   for (auto name : namesTheGameUses()) {
     SCOPED_TRACE(name);
     int matches = 0;
-    for (const auto& file : shipped) matches += media::sameName(file, name);
+    for (const auto& file : shipped) matches += sameName(file, name);
     EXPECT_EQ(matches, 1);
     const auto found = media::findMedia(name, folders);
     EXPECT_TRUE(found);
@@ -73,7 +74,7 @@ TEST(MediaSet, EveryNameTheGameUsesFindsOneShippedFile) {
 TEST(MediaSet, EveryShippedFileIsUsed) {
   const auto names = namesTheGameUses();
   for (const auto& file : shippedFiles()) {
-    const bool used = std::any_of(names.begin(), names.end(), [&](auto name) { return media::sameName(file, name); });
+    const bool used = std::any_of(names.begin(), names.end(), [&](auto name) { return sameName(file, name); });
     EXPECT_TRUE(used) << file << " is never used";
   }
 }

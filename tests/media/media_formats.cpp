@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/little_endian.h"
+#include "tests/media/media_checks.h"
 #include "ui/media/bmp_file.h"
 
 namespace dorvalin::media_check {
@@ -139,7 +140,7 @@ std::optional<BmpInfo> readBmp(Bytes b, std::string& error) {
   if (h->planes != 1) return fail<BmpInfo>(error, "plane count is not 1");
   if (h->width <= 0 || h->height == 0) return fail<BmpInfo>(error, "empty picture");
   if (h->compression != media::kBmpUncompressed) return fail<BmpInfo>(error, "compressed pixels");
-  if (h->pixelsAt < 54 || media::bmpCutShort(b))
+  if (h->pixelsAt < 54 || bmpCutShort(b))
     return fail<BmpInfo>(error, "pixel rows run past the end of the file");
   return BmpInfo{h->width, static_cast<int>(std::abs(std::int64_t{h->height})), h->bitsPerPixel};
 }

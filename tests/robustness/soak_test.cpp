@@ -6,8 +6,8 @@
 #include <random>
 
 #include "core/game.h"
+#include "scene_map/scene_map.h"
 #include "core/mood_picture.h"
-#include "story/scene_map.h"
 #include "story/scenes.h"
 #include "story/story.h"
 #include "support/press_log.h"

@@ -1,15 +1,19 @@
 // All five lists over a grid of states: what must hold for every press, not just the
-// scripted ones. One rule of a list at most, a fixed number of fractions, the fields a
-// list never touches left alone, and inert scenes inert.
+// scripted ones. One rule of a list at most, one fraction for each draw point and only
+// the few rules that draw on the spot taking more, the fields a list never touches left
+// alone, and the scenes where the scene map gives a button no rule inert to it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/game.h"
+#include "scene_map/scene_map.h"
+#include "story/scenes.h"
 #include "story/story.h"
 #include "support/null_screen.h"
 #include "support/press_log.h"
@@ -20,44 +24,44 @@ namespace {
 struct ListFacts {
   ChoiceButton button;
   const char* name;
-  std::set<int> scenes;  // scenes with a rule in the list
-  int (*draws)(int scene);
+  // Fractions a press at this scene takes besides one for each draw point of the list.
+  int (*drawsOnTheSpot)(int scene);
   // What a press may do to the fields the list leaves alone (before, after).
   bool (*otherFieldsKept)(const GameState&, const GameState&);
 };
 
 const ListFacts kLists[] = {
-    {ChoiceButton::Yes, "Yes", {117, 60, 21, 14, 8, 3, 7, 6, 1, 4},
-     // The cafe roll on every press; the wound of a side taken and the two of the
-     // underground fight come before it.
-     [](int scene) { return scene == 7 ? 3 : scene == 8 || scene == 3 ? 2 : 1; },
+    {ChoiceButton::Yes, "Yes",
+     // The wound of a side taken, and the two of the underground fight.
+     [](int scene) {
+       if (scene == kSceneUndergroundFight) return 2;
+       return scene == kSceneRockersAsk || scene == kSceneStreetFight ? 1 : 0;
+     },
      [](const GameState& b, const GameState& a) {
        // Only ever sets the rockers' friendship and the stun gun to 1.
        return (a.rockersFriend == b.rockersFriend || a.rockersFriend == 1) &&
               (a.hasShocker == b.hasShocker || a.hasShocker == 1);
      }},
-    {ChoiceButton::No, "No", {117, 60, 14, 21, 8, 7, 3, 6, 4, 1},
-     [](int scene) { return scene == 4 ? 1 : 0; },
+    {ChoiceButton::No, "No",
+     // The robbery takes what cash it leaves.
+     [](int scene) { return scene == kSceneTalkOrNot ? 1 : 0; },
      [](const GameState& b, const GameState& a) {
        return a.weaponCount == b.weaponCount && a.rockersFriend == b.rockersFriend &&
               a.hasShocker == b.hasShocker;
      }},
-    {ChoiceButton::Left, "Left", {0, 2, 5, 11, 12, 13, 20, 22, 50, 54, 61},
-     [](int) { return 3; },
+    {ChoiceButton::Left, "Left", [](int) { return 0; },
      [](const GameState& b, const GameState& a) {
        return a.cash == b.cash && a.rockersFriend == b.rockersFriend &&
               a.hasShocker == b.hasShocker;
      }},
-    {ChoiceButton::Right, "Right", {61, 51, 23, 22, 20, 15, 12, 9, 11, 2, 0},
-     // The karate damage on every press; the thug's blow and the gang draw on the spot.
-     [](int scene) { return scene == 9 || scene == 0 ? 2 : 1; },
+    {ChoiceButton::Right, "Right",
+     // The thug's blow and the gang draw on the spot.
+     [](int scene) { return scene == kScenePastWasteGround || scene == kSceneStart ? 1 : 0; },
      [](const GameState& b, const GameState& a) {
        return a.weaponCount == b.weaponCount && a.rockersFriend == b.rockersFriend &&
               a.hasShocker == b.hasShocker;
      }},
-    {ChoiceButton::Straight, "Straight",
-     {90, 220, 54, 89, 51, 53, 61, 22, 50, 23, 12, 15, 20, 11, 9, 13, 2, 5},
-     [](int) { return 6; },
+    {ChoiceButton::Straight, "Straight", [](int) { return 0; },
      [](const GameState& b, const GameState& a) {
        // The knife is the one thing picked up on the way.
        return (a.weaponCount == b.weaponCount || a.weaponCount == b.weaponCount + 1) &&
@@ -65,10 +69,25 @@ const ListFacts kLists[] = {
      }},
 };
 
-// Every scene the story uses, and a few it never does.
-const int kScenes[] = {-1, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,   10,  11,  12,  13,  14,
-                       15, 16, 20, 21, 22, 23, 50, 51, 53, 54, 60,  61,  89,  90,  99,  100,
-                       113, 117, 220, 555, 800, 900, 1000};
+// Every scene on the scene map, and a few numbers the story never uses.
+std::vector<int> scenesToTry() {
+  std::vector<int> scenes = {-1, 10, 16, 555};
+  for (const LiveScene& live : liveScenes()) scenes.push_back(live.scene);
+  for (const EndScene& end : endScenes()) scenes.push_back(end.scene);
+  return scenes;
+}
+
+bool mapGivesARule(ChoiceButton button, int scene) {
+  const LiveScene* live = findLiveScene(scene);
+  return live != nullptr && !live->exit(button).what.empty();
+}
+
+int drawPoints(const RuleList& rules) {
+  return static_cast<int>(std::count_if(rules.items.begin(), rules.items.end(), [](const RuleItem& item) {
+    return std::holds_alternative<DrawPoint>(item);
+  }));
+}
+
 const int kHealth[] = {-5, 0, 1, 19, 30, 31, 50, 51, 54, 70, 71, 100, 130, 200};
 const int kCash[] = {-10, 0, 29, 30, 49, 50, 99, 199, 200};
 const int kWeapons[] = {0, 1, 2, 3};
@@ -98,9 +117,9 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
   const GameState after = game.state();
 
   const int scene = before.scene.value();
-  EXPECT_EQ(kQueued - static_cast<int>(random.left()), list.draws(scene));
-
   const RuleList& rules = dorvalinStory().list(list.button);
+  EXPECT_EQ(kQueued - static_cast<int>(random.left()), drawPoints(rules) + list.drawsOnTheSpot(scene));
+
   const auto& fired = log.fired();
   const auto inList = std::count_if(fired.begin(), fired.end(), [&](const SceneRule* r) {
     return std::none_of(rules.afterTurn.begin(), rules.afterTurn.end(),
@@ -110,7 +129,7 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
 
   EXPECT_TRUE(list.otherFieldsKept(before, after));
 
-  if (!list.scenes.contains(scene)) {
+  if (!mapGivesARule(list.button, scene)) {
     EXPECT_EQ(inList, 0);
     GameState expected = before;
     if (before.health <= 0) expected.scene = kSceneDead;
@@ -124,7 +143,7 @@ class ListGridTest : public ::testing::TestWithParam<ListFacts> {};
 
 TEST_P(ListGridTest, EveryPressKeepsTheListsPromises) {
   const ListFacts& list = GetParam();
-  for (int scene : kScenes) {
+  for (int scene : scenesToTry()) {
     for (int health : kHealth) {
       for (int cash : kCash) {
         for (int weapons : kWeapons) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "story/scene_map.h"
+#include "scene_map/scene_map.h"
 #include "story/scenes.h"
 #include "story/story.h"
 #include "support/null_screen.h"

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,10 +17,22 @@
 namespace dorvalin {
 namespace {
 
+// project()'s MAJOR.MINOR.PATCH as players are shown it: the minor number in two digits,
+// the patch in four (1.0.2 is 1.00.0002).
+std::string shownVersion() {
+  std::istringstream parts(DORVALIN_PROJECT_VERSION);
+  int major = 0, minor = 0, patch = 0;
+  char dot = 0;
+  parts >> major >> dot >> minor >> dot >> patch;
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%d.%02d.%04d", major, minor, patch);
+  return shown;
+}
+
 TEST(ApplicationInfo, NameVersionDesktopEntryAndIcon) {
   describeApplication(*qApp);
   EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Дорвалин"));
-  EXPECT_EQ(QApplication::applicationVersion(), QStringLiteral("1.00.0002"));
+  EXPECT_EQ(QApplication::applicationVersion().toStdString(), shownVersion());
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("ru.dorvalin.Dorvalin"));
   const QIcon icon = QApplication::windowIcon();
   EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).size(), QSize(16, 16));
@@ -30,9 +44,11 @@ TEST(ApplicationInfo, TheProgramFileCarriesItsVersionRecord) {
   std::ifstream file(DORVALIN_EXECUTABLE, std::ios::binary);
   ASSERT_TRUE(file) << DORVALIN_EXECUTABLE;
   const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-  for (const char* entry :
-       {"FileVersion=1.00.0002\n", "ProductVersion=1.00.0002\n", "ProductName=Дорвалин\n",
-        "InternalName=Дорвалин\n", "Comments=Эта програма написана для отдыха и развличения\n"}) {
+  const std::string version = shownVersion();
+  for (const std::string& entry :
+       {"FileVersion=" + version + "\n", "ProductVersion=" + version + "\n",
+        std::string("ProductName=Дорвалин\n"), std::string("InternalName=Дорвалин\n"),
+        "Comments=" + std::string(DORVALIN_PROJECT_DESCRIPTION) + "\n"}) {
     EXPECT_NE(bytes.find(entry), std::string::npos) << entry;
   }
 }

@@ -7,10 +7,13 @@
 #include <variant>
 
 #include "bmp_fixture.h"
+#include "tests/media/media_checks.h"
 #include "ui/media/bmp_file.h"
 
 namespace dorvalin::media {
 namespace {
+
+using media_check::bmpCutShort;
 
 using ui_test::bmpFile;
 using ui_test::coreBmpFile;

@@ -26,8 +26,7 @@ TEST(FoldCase, LowersLatinAndCyrillicAndKeepsEverythingElse) {
       {"\xff\xfe" "A\xd0", "\xff\xfe" "a\xd0"},  // invalid and cut-off UTF-8 kept as bytes
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(foldCase(in), out) << in;
-  EXPECT_TRUE(sameName("Ricochet.wav", "RICOCHET.WAV"));
-  EXPECT_FALSE(sameName("ёж", "еж"));
+  EXPECT_NE(foldCase("ёж"), foldCase("еж"));  // ё is a letter of its own
 }
 
 TEST(SplitGamePath, SplitsAtBackslashesAndRefusesAnythingButPlainNames) {

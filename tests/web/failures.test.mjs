@@ -1,17 +1,59 @@
-// A media set with holes: a missing cue is silent and the night goes on; a missing
-// mood picture stops the game with a Russian message naming it.
+// What cannot go on: a media set with holes (a missing cue is silent and the night goes
+// on; a missing mood picture stops the game with a Russian message naming it), a game
+// that does not arrive, a seed that is no seed, a press of a button that is none.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
+import { answerNotFound as withoutFile, openGame, screen, useBrowser, waitForIdle }
+  from './harness.mjs';
 import { readNight, siteFile } from './transcript.mjs';
 
 const browser = useBrowser();
 
-
-async function withoutFile(page, file) {
-  await page.route((url) => decodeURIComponent(url.pathname) === `/${file}`,
-    (route) => route.fulfill({ status: 404, body: 'not found' }));
+// Waits, as the harness does, until the page is no longer busy: a page left busy for
+// ever fails here too.
+async function fatalMessage(options) {
+  const { page } = await openGame(browser, options);
+  assert.equal(await page.isVisible('#fatal'), true, 'the page says the game stopped');
+  return { page, message: await page.textContent('#fatalMessage') };
 }
+
+for (const file of ['game.js', 'dorvalin-web.mjs', 'dorvalin-web.wasm']) {
+  test(`without ${file} the page names it in Russian and stops being busy`, async () => {
+    const { message } = await fatalMessage({ missing: [file] });
+    assert.ok(message.includes(`«${file}»`), message);
+    assert.match(message, /^Не удалось загрузить/);
+  });
+}
+
+test('a seed that is not a whole number from 0 to 4294967295 is refused; no night starts', async () => {
+  for (const seed of ['abc', '-1', '4294967296', '1.5', '7x', '', '99999999999']) {
+    const { page, message } = await fatalMessage({ query: `?seed=${encodeURIComponent(seed)}` });
+    assert.ok(message.includes('целое число от 0 до 4294967295') && message.includes(`«${seed}»`),
+      message);
+    assert.deepEqual(await screen(page), { text: '', life: '', money: '', picture: '' }, seed);
+  }
+  for (const seed of ['0', '4294967295']) {
+    const { page } = await openGame(browser, { query: `?seed=${seed}` });
+    assert.equal(await page.isVisible('#fatal'), false, seed);
+    assert.equal((await screen(page)).life, '100', seed);
+  }
+});
+
+test('the game refuses a press of a button number outside 0 to 4', async () => {
+  const { page } = await openGame(browser);
+  const records = await page.evaluate(async () => {
+    const { default: createDorvalin } = await import('/dorvalin-web.mjs');
+    const game = await createDorvalin();
+    game._dorvalin_new_game(1, 7);
+    return [-1, 5, 2 ** 31 - 1, -(2 ** 31), 0]
+      .map((button) => [button, game.UTF8ToString(game._dorvalin_press(button))]);
+  });
+  for (const [button, record] of records.slice(0, -1)) {
+    assert.match(record, /^fВнутренняя ошибка/, `button ${button}: ${record.slice(0, 60)}`);
+  }
+  // Yes itself is still a press: at the start it only runs the end-of-turn update.
+  assert.match(records.at(-1)[1], /^p.*\x1el100\x1em150$/s, 'Yes itself is still a press');
+});
 
 test('a missing cue is silent and the turn goes on', async () => {
   // The first night's Left then Yes: the stranger is hit, with the blow's cue.

@@ -71,10 +71,16 @@ function recordCues() {
   };
 }
 
-// options: { randomQueue, muted, recordCues, viewport, query, serviceWorkers }
+// options: { randomQueue, muted, recordCues, viewport, zoom, query, serviceWorkers,
+// missing }, missing: site files that answer 404.
+// zoom is the browser's: a page zoomed to 2 on a 390 px screen lays out
+// in 195 CSS pixels, each drawn as 2 × 2 device pixels.
 export async function openGame(shared, options = {}) {
+  const zoom = options.zoom ?? 1;
+  const { width, height } = options.viewport ?? { width: 1280, height: 800 };
   const context = await shared.browser.newContext({
-    viewport: options.viewport ?? { width: 1280, height: 800 },
+    viewport: { width: Math.round(width / zoom), height: Math.round(height / zoom) },
+    deviceScaleFactor: zoom,
     serviceWorkers: options.serviceWorkers ?? 'block',
   });
   const page = await context.newPage();
@@ -84,9 +90,15 @@ export async function openGame(shared, options = {}) {
   await page.addInitScript((hooks) => { globalThis.dorvalinTest = hooks; },
     { randomQueue: !!options.randomQueue, muted: !!options.muted });
   if (options.recordCues) await page.addInitScript(recordCues);
+  for (const file of options.missing ?? []) await answerNotFound(page, file);
   await page.goto(shared.url + (options.query ?? ''));
   await waitForIdle(page);
   return { context, page, consoleErrors };
+}
+
+export async function answerNotFound(page, file) {
+  await page.route((url) => decodeURIComponent(url.pathname) === `/${file}`,
+    (route) => route.fulfill({ status: 404, body: 'not found' }));
 }
 
 // Until the page has played back every press made so far.
@@ -96,12 +108,21 @@ export async function waitForIdle(page) {
     null, { timeout: 60_000 });
 }
 
+// Clicks each control in turn, each turn played back before the next click.
+export async function pressInTurn(page, controls) {
+  for (const control of controls) {
+    await page.click(`[id="${control}"]`);
+    await waitForIdle(page);
+  }
+}
+
 // What the player sees: the story, the two numbers and the mood picture's file.
 export function screen(page) {
   return page.evaluate(() => ({
     text: document.getElementById('Text3').textContent,
     life: document.getElementById('life').value,
     money: document.getElementById('money').value,
-    picture: decodeURIComponent(new URL(document.getElementById('pic').src).pathname.slice(1)),
+    picture: document.getElementById('pic').src &&
+      decodeURIComponent(new URL(document.getElementById('pic').src).pathname.slice(1)),
   }));
 }

@@ -48,6 +48,36 @@ for (const key of ['Escape', 'End']) {
   });
 }
 
+test('End in the story box does not quit; Esc there does', async () => {
+  const { page } = await openGame(browser);
+  await page.focus('#Text3');
+  await page.keyboard.press('End');
+  assert.equal(await page.isVisible('#nightOver'), false);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#nightOver'), true);
+});
+
+test('the story box cannot be typed over, yet takes the focus and its text can be copied', async () => {
+  const { context, page } = await openGame(browser);
+  const story = (await screen(page)).text;
+  await page.click('#Text3');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'Text3');
+  await page.keyboard.type('xyz');
+  for (const key of ['Backspace', 'Delete', 'Enter', 'Control+V']) await page.keyboard.press(key);
+  assert.equal((await screen(page)).text, story);
+  // Select all in the box selects the story and nothing else, ready to copy.
+  await page.keyboard.press('Control+A');
+  assert.equal(await page.evaluate(() => getSelection().toString()), story);
+  const cdp = await context.newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const box = nodes.find((n) => n.name?.value === 'Рассказ' && !n.ignored);
+  const property = (name) => box.properties?.find((p) => p.name === name)?.value.value;
+  assert.equal(box.role.value, 'textbox');
+  assert.equal(property('readonly'), true);
+  assert.equal(property('focusable'), true);
+  assert.equal(property('editable'), undefined);
+});
+
 test('the exit button ends the night too', async () => {
   const { page } = await openGame(browser);
   await page.click('#end');

@@ -1,10 +1,13 @@
 // The page against the window: every control's box, the tab order, the accessible
-// names and live regions; and the phone's re-flowed column.
+// names and live regions; and at every size and zoom a page where nothing overlaps,
+// nothing runs off, text grows with zoom and the mood picture is its file's pixels.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { test } from 'node:test';
-import { openGame, site, useBrowser } from './harness.mjs';
+import { openGame, pressInTurn, screen, site, useBrowser, waitForIdle } from './harness.mjs';
+import { pictureDifference } from './pictures.mjs';
+import { readNight } from './transcript.mjs';
 
 const browser = useBrowser();
 const screenshots = resolve(site, '../screenshots');
@@ -25,30 +28,28 @@ const TWIPS = {
   // The mood picture's own size, 97 × 113, fills its box exactly.
   pic: [5880, 240, 1455, 1695],
 };
+const CONTROLS = Object.keys(TWIPS);
+const BUTTONS = ['da', 'net', 'levo', 'Прямо', 'pravo', 'end'];
 
 function boxes(page) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
     const r = document.getElementById(id).getBoundingClientRect();
     return [id, { x: r.x, y: r.y, width: r.width, height: r.height }];
-  })), ['Form1', ...Object.keys(TWIPS)]);
+  })), ['Form1', ...CONTROLS]);
 }
 
-test('on a wide screen every control has its place and size, scaled to fit', async () => {
+test('on a wide screen the form is the window at twice its size, every control in its place', async () => {
   const { page, consoleErrors } = await openGame(browser, { viewport: { width: 1280, height: 800 } });
   const box = await boxes(page);
-  const scale = box.Form1.width / 491;
-  assert.ok(Math.abs(box.Form1.height / scale - 235) < 0.5, 'the form keeps its proportions');
-  assert.ok(scale > 2.5 && box.Form1.width <= 1280 && box.Form1.height <= 800, 'scaled up to fit');
+  assert.deepEqual([box.Form1.width, box.Form1.height], [982, 470]);
   for (const [id, [left, top, width, height]] of Object.entries(TWIPS)) {
     const b = box[id];
-    const got = [(b.x - box.Form1.x) / scale, (b.y - box.Form1.y) / scale, b.width / scale,
-                 b.height / scale].map((v) => Math.round(v * 15));
+    const got = [b.x - box.Form1.x, b.y - box.Form1.y, b.width, b.height]
+      .map((v) => Math.round((v / 2) * 15));
     for (const [i, want] of [left, top, width, height].entries()) {
       assert.ok(Math.abs(got[i] - want) <= 15, `${id}: ${got} against ${[left, top, width, height]}`);
     }
   }
-  mkdirSync(screenshots, { recursive: true });
-  await page.screenshot({ path: resolve(screenshots, 'wide-1280x800.png') });
   assert.deepEqual(consoleErrors, []);
 });
 
@@ -66,16 +67,21 @@ test('the tab order is the window\'s, starting in the health box', async () => {
   assert.equal(await page.title(), 'Дорвалин');
 });
 
-test('every control has a Russian name; the story and the numbers are live regions', async () => {
-  const { context, page } = await openGame(browser);
+async function accessibleNodes(context, page) {
   const cdp = await context.newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
-  const named = (name) => nodes.find((n) => n.name?.value === name && !n.ignored);
+  return nodes.filter((n) => !n.ignored);
+}
+
+test('every control has a Russian name; the story and the numbers are live regions', async () => {
+  const { context, page } = await openGame(browser);
+  const nodes = await accessibleNodes(context, page);
+  const named = (name) => nodes.find((n) => n.name?.value === name);
   const live = (node) => node.properties?.find((p) => p.name === 'live')?.value.value;
   const want = {
     'Да': 'button', 'Нет': 'button', 'Влево': 'button', 'Вперёд': 'button',
     'Вправо': 'button', 'Выход': 'button', 'Здоровье': 'status', 'Деньги': 'status',
-    'Рассказ': 'textbox', 'Аптечка': 'image', 'Монеты': 'image', 'Настроение': 'image',
+    'Рассказ': 'textbox', 'Аптечка': 'image', 'Монеты': 'image', 'Состояние': 'image',
   };
   for (const [name, role] of Object.entries(want)) {
     const node = named(name);
@@ -87,27 +93,155 @@ test('every control has a Russian name; the story and the numbers are live regio
   }
 });
 
-test('on a phone the controls re-flow: no sideways scroll, readable text, buttons to touch', async () => {
-  const { page, consoleErrors } = await openGame(browser, { viewport: { width: 390, height: 844 } });
-  const fit = await page.evaluate(() => {
-    const rect = (id) => document.getElementById(id).getBoundingClientRect();
-    const controls = ['life', 'da', 'net', 'levo', 'Прямо', 'pravo', 'end', 'money', 'Text3',
-                      'pic', 'Image1', 'Image2'];
-    return {
-      scrollWidth: document.scrollingElement.scrollWidth,
-      storyFont: parseFloat(getComputedStyle(document.getElementById('Text3')).fontSize),
-      storyFits: document.getElementById('Text3').scrollHeight <=
-                 document.getElementById('Text3').clientHeight,
-      outside: controls.filter((id) => rect(id).left < 0 || rect(id).right > innerWidth),
-      small: ['da', 'net', 'levo', 'Прямо', 'pravo', 'end']
-        .filter((id) => rect(id).width < 44 || rect(id).height < 44),
-    };
+test('the picture is described by the condition it shows, as the window describes it', async () => {
+  const WORDS = { 'bmp/1.bmp': 'бодрое', 'bmp/2.bmp': 'сносное', 'bmp/3.bmp': 'помятое',
+                  'bmp/4.bmp': 'тяжёлое', 'bmp/5.bmp': 'посмертное' };
+  const seen = new Set();
+  // Two nights whose health falls from the first picture to the second and the third.
+  for (const name of ['routes/winning_night_stun_gun', 'routes/winning_night_rockers_pass']) {
+    const night = readNight(name);
+    const { context, page } = await openGame(browser, { randomQueue: true, muted: true });
+    await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+    let described = null;
+    for (const [i, control] of ['', ...night.presses].entries()) {
+      if (control) await page.click(`[id="${control}"]`);
+      await waitForIdle(page);
+      const { picture } = await screen(page);
+      if (picture === described) continue;
+      const node = (await accessibleNodes(context, page)).find((n) => n.name?.value === 'Состояние');
+      assert.equal(node?.description?.value, WORDS[picture], `${name}: ${picture}, after press ${i}`);
+      described = picture;
+      seen.add(picture);
+    }
+    await context.close();
+  }
+  assert.equal(seen.size, 3, `the nights showed ${[...seen]}`);
+});
+
+// A screen's size in device pixels and the browser's zoom, as a player has them.
+const SIZES = [
+  { viewport: { width: 1280, height: 800 }, zoom: 1 },
+  { viewport: { width: 390, height: 844 }, zoom: 1 },
+  { viewport: { width: 320, height: 640 }, zoom: 1 },
+  { viewport: { width: 1280, height: 800 }, zoom: 2 },
+  { viewport: { width: 390, height: 844 }, zoom: 2 },
+  { viewport: { width: 320, height: 640 }, zoom: 2 },
+];
+const sizeName = ({ viewport, zoom }) => `${viewport.width}x${viewport.height}-zoom${zoom * 100}`;
+
+// The window's own table lets a few boxes share an edge pixel (Yes and Exit, Left and
+// Straight...): in the page laid out as the window, those pairs may overlap by as much.
+function windowOverlaps() {
+  const overlaps = {};
+  for (const [i, a] of CONTROLS.entries()) {
+    for (const b of CONTROLS.slice(i + 1)) {
+      const [al, at, aw, ah] = TWIPS[a];
+      const [bl, bt, bw, bh] = TWIPS[b];
+      const w = Math.min(al + aw, bl + bw) - Math.max(al, bl);
+      const h = Math.min(at + ah, bt + bh) - Math.max(at, bt);
+      if (w > 0 && h > 0) overlaps[`${a} ${b}`] = Math.min(w, h) / 15;
+    }
+  }
+  return overlaps;
+}
+
+// Everything that can go wrong with the page's boxes at this size, as messages.
+function layoutFaults(page) {
+  return page.evaluate(({ controls, buttons, windowOverlaps }) => {
+    const faults = [];
+    const rect = (element) => element.getBoundingClientRect();
+    const page = document.scrollingElement;
+    if (page.scrollWidth > innerWidth) faults.push(`the page scrolls sideways: ${page.scrollWidth}`);
+    const boxes = controls.map((id) => [id, rect(document.getElementById(id))]);
+    for (const [id, r] of boxes) {
+      if (r.left < 0 || r.right > innerWidth || r.top + scrollY < 0) {
+        faults.push(`${id} runs off the page: ${r.left}..${r.right} of ${innerWidth}`);
+      }
+    }
+    for (const [i, [a, ra]] of boxes.entries()) {
+      for (const [b, rb] of boxes.slice(i + 1)) {
+        const w = Math.min(ra.right, rb.right) - Math.max(ra.left, rb.left);
+        const h = Math.min(ra.bottom, rb.bottom) - Math.max(ra.top, rb.top);
+        // Laid out as the window, the form is the window at twice its size.
+        const shared = document.getElementById('Form1').offsetWidth === 982
+          ? 2 * (windowOverlaps[`${a} ${b}`] ?? 0) : 0;
+        if (w > 0.5 && h > 0.5 && Math.min(w, h) > shared + 0.5) {
+          faults.push(`${a} and ${b} overlap by ${w} × ${h}`);
+        }
+      }
+    }
+    for (const id of ['life', 'money', 'Text3']) {
+      const e = document.getElementById(id);
+      if (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight) {
+        faults.push(`${id} cuts its text: ${e.scrollWidth} × ${e.scrollHeight} in ${e.clientWidth} × ${e.clientHeight}`);
+      }
+    }
+    for (const id of buttons) {
+      const b = rect(document.getElementById(id));
+      const p = rect(document.querySelector(`[id="${id}"] img`));
+      if (p.left < b.left || p.right > b.right || p.top < b.top || p.bottom > b.bottom) {
+        faults.push(`${id}'s picture spills out of the button`);
+      }
+    }
+    return faults;
+  }, { controls: CONTROLS, buttons: BUTTONS, windowOverlaps: windowOverlaps() });
+}
+
+// How tall a line of the story and of the health box is drawn, in device pixels: the
+// size a player sees, whatever scaled it.
+function textSizes(page) {
+  return page.evaluate(() => Object.fromEntries(['Text3', 'life'].map((id) => {
+    const text = document.createRange();
+    text.selectNodeContents(document.getElementById(id));
+    return [id, text.getClientRects()[0].height * devicePixelRatio];
+  })));
+}
+
+for (const size of SIZES) {
+  test(`at ${sizeName(size)} nothing overlaps or runs off, and the face is its file`, async () => {
+    // Until the first turn that changes the mood picture.
+    const night = readNight('routes/winning_night_stun_gun');
+    const k = night.turns.findIndex((t) => t.shown.picture !== night.opening.shown.picture);
+    const { page, consoleErrors } = await openGame(browser, { ...size, randomQueue: true, muted: true });
+    await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+    mkdirSync(screenshots, { recursive: true });
+    for (const [when, presses] of [['start', []], ['changed', night.presses.slice(0, k + 1)]]) {
+      await pressInTurn(page, presses);
+      assert.deepEqual(await layoutFaults(page), [], `${when}`);
+      assert.equal(await pictureDifference(page), null, `${when}`);
+      await page.screenshot({ path: resolve(screenshots, `${sizeName(size)}-${when}.png`),
+                              fullPage: true });
+    }
+    assert.deepEqual(consoleErrors, []);
   });
-  assert.equal(fit.scrollWidth, 390);
+}
+
+test('zoom makes the story and the numbers larger on screen, never the same', async () => {
+  for (const viewport of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+    const sizes = [];
+    for (const zoom of [1, 1.5, 2]) {
+      const { context, page } = await openGame(browser, { viewport, zoom });
+      sizes.push(await textSizes(page));
+      await context.close();
+    }
+    for (let i = 1; i < sizes.length; i += 1) {
+      for (const id of ['Text3', 'life']) {
+        assert.ok(sizes[i][id] > sizes[i - 1][id],
+          `${viewport.width} px: ${id} ${sizes.map((s) => s[id]).join(' → ')} device px`);
+      }
+    }
+  }
+});
+
+test('on a phone the buttons are large enough to touch and the story is readable', async () => {
+  const { page } = await openGame(browser, { viewport: { width: 390, height: 844 } });
+  const fit = await page.evaluate((buttons) => ({
+    storyFont: parseFloat(getComputedStyle(document.getElementById('Text3')).fontSize),
+    small: buttons.filter((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return r.width < 44 || r.height < 44;
+    }),
+  }), BUTTONS);
   assert.ok(fit.storyFont >= 14, `story text ${fit.storyFont} px`);
-  assert.ok(fit.storyFits, 'the story is not cut off');
-  assert.deepEqual(fit.outside, []);
   assert.deepEqual(fit.small, []);
-  await page.screenshot({ path: resolve(screenshots, 'phone-390x844.png'), fullPage: true });
-  assert.deepEqual(consoleErrors, []);
 });

@@ -1,7 +1,7 @@
 // Once loaded, the game plays without the network: a reload while offline still plays.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
+import { openGame, pressInTurn, screen, useBrowser, waitForIdle } from './harness.mjs';
 
 const browser = useBrowser();
 
@@ -11,15 +11,14 @@ test('a reload while offline still plays, from the service worker\'s copy', asyn
   await page.evaluate(() => navigator.serviceWorker.ready);
   // The page is controlled once the worker has claimed it.
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await page.click('#levo');
-  await waitForIdle(page);
+  // Left, No, No: robbed of all but a drawn sum, which shows the seed's draws.
+  await pressInTurn(page, ['levo', 'net', 'net']);
   const online = await screen(page);
 
   await context.setOffline(true);
   await page.reload();
   await waitForIdle(page);
-  await page.click('#levo');
-  await waitForIdle(page);
+  await pressInTurn(page, ['levo', 'net', 'net']);
   // The same seed, the same night.
   assert.deepEqual(await screen(page), online);
   assert.deepEqual(consoleErrors, []);

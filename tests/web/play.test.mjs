@@ -1,11 +1,37 @@
 // Whole nights played in the page against the native game's transcripts, with the
-// random queue filled through the test hook.
+// random queue filled through the test hook; and a seeded night against the native
+// terminal game's with the same seed.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { resolve } from 'node:path';
 import { test } from 'node:test';
-import { openGame, screen, useBrowser, waitForIdle } from './harness.mjs';
+import { openGame, pressInTurn, repo, screen, useBrowser, waitForIdle } from './harness.mjs';
 import { readNight, siteFile } from './transcript.mjs';
 
 const browser = useBrowser();
+
+// The numbers the native terminal game shows last, played with --seed and the keys
+// given through a pipe. DORVALIN_TEXT names the program (CTest sets it).
+function terminalNumbers(seed, keys) {
+  const program = process.env.DORVALIN_TEXT ?? resolve(repo, 'build/text/dorvalin-text');
+  const shown = execFileSync(program, ['--seed', String(seed)], { input: keys, encoding: 'utf8' });
+  const [, life, money] = [...shown.matchAll(/Здоровье: (-?\d+)\s+Деньги: (-?\d+)/g)].at(-1);
+  return { life, money };
+}
+
+test('?seed=N plays the night the terminal game plays with --seed N', async () => {
+  // Left, No, No: knocked out and robbed, left with a drawn sum from the socks.
+  const shown = [];
+  for (const seed of [7, 4294967295]) {
+    const { page, consoleErrors } = await openGame(browser, { query: `?seed=${seed}`, muted: true });
+    await pressInTurn(page, ['levo', 'net', 'net']);
+    const { life, money } = await screen(page);
+    assert.deepEqual({ life, money }, terminalNumbers(seed, '\x1b[Dnn'), `seed ${seed}`);
+    assert.deepEqual(consoleErrors, []);
+    shown.push(money);
+  }
+  assert.notEqual(shown[0], shown[1], 'the two seeds draw different sums, so a seed shows');
+});
 
 
 test('a scripted night shows what the native game shows after every turn', async () => {

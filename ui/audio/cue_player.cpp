@@ -72,8 +72,9 @@ bool CuePlayer::deviceReady() {
 }
 
 // SDL turns the cue into the device's sample format and channels; the rate is changed
-// in play() (resample.h). SDL's resampler was too slow for a long cue (the pause before
-// it grew past 10 ms), and its audio stream drops the last frames when it changes the rate.
+// in play() (resample.h), a cue's start ahead of its rest: SDL's resampler converts a whole
+// cue before any of it plays, which holds a long cue back by more than 10 ms, and its
+// audio stream drops the last frames when it changes the rate.
 std::vector<std::int16_t> CuePlayer::decode(const std::filesystem::path& file, int& rate) const {
   SDL_AudioSpec fileFormat{};
   Uint8* raw = nullptr;

@@ -1,10 +1,9 @@
 #include "ui/audio/wav_file.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <utility>
 
 #include "core/little_endian.h"
+#include "core/whole_file.h"
 
 namespace dorvalin {
 
@@ -35,14 +34,9 @@ void clampChunkSizes(std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> readCueFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size > kLargestCueFile) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-  clampChunkSizes(bytes);
-  return bytes;
+  WholeFile read = readWholeFile(file, kLargestCueFile);
+  clampChunkSizes(read.bytes);
+  return std::move(read.bytes);
 }
 
 }  // namespace dorvalin

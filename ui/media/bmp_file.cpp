@@ -26,18 +26,10 @@ std::uint64_t magnitude(std::int32_t value) {
   return static_cast<std::uint64_t>(std::abs(std::int64_t{value}));
 }
 
-bool rowsRunPastTheEnd(const BmpHeader& h, std::size_t fileSize) {
-  const std::uint64_t row = rowBytes(h, magnitude(h.width));
-  const std::uint64_t rows = magnitude(h.height);
-  // One row larger than the file settles it, and keeps the product below from overflowing.
-  if (rows > 0 && row > fileSize) return true;
-  return std::uint64_t{h.pixelsAt} + row * rows > fileSize;
-}
-
-// One colour channel under a mask, widened to 0..255 as Qt's BMP reader widens it (the
-// window used to show such pictures through it): a narrower channel steps by
-// 256 / (its largest value + 1), so five bits give 0, 8, ... 248; a wider one loses its
-// low bits.
+// One colour channel under a mask, widened to 0..255 as Qt's BMP reader widens it, so a
+// picture looks the same whether this reader or the toolkit's decodes it (a test holds the
+// two together): a narrower channel steps by 256 / (its largest value + 1), so five bits
+// give 0, 8, ... 248; a wider one loses its low bits.
 struct Channel {
   std::uint32_t mask;
   int shift;
@@ -55,6 +47,82 @@ struct Channel {
 
 std::uint32_t rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
   return 0xFF000000u | (red << 16) | (green << 8) | blue;
+}
+
+bool isPaletted(int bits) { return bits == 1 || bits == 4 || bits == 8; }
+
+// The palette follows the header: blue, green, red, and a spare byte but in the oldest
+// kind. Empty for a picture of more than 8 bits; nothing when it runs past the end.
+std::optional<std::vector<std::uint32_t>> readPalette(const BmpHeader& h,
+                                                      std::span<const std::uint8_t> file) {
+  std::vector<std::uint32_t> palette;
+  if (!isPaletted(h.bitsPerPixel)) return palette;
+  const std::size_t entry = h.infoSize == kCoreInfoSize ? 3 : 4;
+  const std::size_t most = std::size_t{1} << h.bitsPerPixel;
+  const std::size_t count = h.coloursUsed == 0 || h.coloursUsed > most ? most : h.coloursUsed;
+  const std::uint64_t at = kFileHeaderSize + std::uint64_t{h.infoSize};
+  if (at + count * entry > file.size()) return std::nullopt;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t p = at + i * entry;
+    palette.push_back(rgb(file[p + 2], file[p + 1], file[p]));
+  }
+  return palette;
+}
+
+struct Masks {
+  Channel red, green, blue;
+};
+
+// The colour masks of a 16- or 32-bit picture: the file's own with kBmpBitFields,
+// otherwise five bits for each colour at 16 bits and a byte for each at 32. Nothing when
+// the file's masks run past its end.
+std::optional<Masks> readMasks(const BmpHeader& h, std::span<const std::uint8_t> file) {
+  if (h.compression == kBmpBitFields) {
+    if (kMasksAt + 12 > file.size()) return std::nullopt;
+    return Masks{Channel(read32(file, kMasksAt)), Channel(read32(file, kMasksAt + 4)),
+                 Channel(read32(file, kMasksAt + 8))};
+  }
+  if (h.bitsPerPixel == 32) return Masks{Channel(0xFF0000), Channel(0x00FF00), Channel(0x0000FF)};
+  return Masks{Channel(0x7C00), Channel(0x03E0), Channel(0x001F)};
+}
+
+// The pixel rows, checked to lie within the file, into an image of the header's size.
+Image decodeRows(const BmpHeader& h, std::span<const std::uint8_t> file,
+                 const std::vector<std::uint32_t>& palette, const Masks& masks) {
+  const int bits = h.bitsPerPixel;
+  const std::int64_t width = h.width;
+  const std::int64_t height = static_cast<std::int64_t>(magnitude(h.height));
+  Image image;
+  image.width = static_cast<int>(width);
+  image.height = static_cast<int>(height);
+  image.pixels.resize(static_cast<std::size_t>(width * height));
+  const std::uint64_t row = rowBytes(h, static_cast<std::uint64_t>(width));
+  const bool topDown = h.height < 0;
+  for (std::int64_t y = 0; y < height; ++y) {
+    const std::span<const std::uint8_t> from =
+        file.subspan(h.pixelsAt + row * static_cast<std::uint64_t>(topDown ? y : height - 1 - y), row);
+    std::uint32_t* to = image.pixels.data() + y * width;
+    for (std::int64_t x = 0; x < width; ++x) {
+      switch (bits) {
+        case 24:
+          to[x] = rgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
+          break;
+        case 16:
+        case 32: {
+          const auto at = static_cast<std::size_t>(x) * (bits / 8);
+          const std::uint32_t v = bits == 16 ? read16(from, at) : read32(from, at);
+          to[x] = rgb(masks.red(v), masks.green(v), masks.blue(v));
+          break;
+        }
+        default: {  // 1, 4 or 8 bits: palette indexes, the leftmost pixel in the high bits
+          const std::int64_t bit = x * bits;
+          const unsigned index = (from[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+          to[x] = index < palette.size() ? palette[index] : rgb(0, 0, 0);
+        }
+      }
+    }
+  }
+  return image;
 }
 
 }  // namespace
@@ -84,10 +152,12 @@ std::optional<BmpHeader> readBmpHeader(std::span<const std::uint8_t> file) {
   return h;
 }
 
-bool bmpCutShort(std::span<const std::uint8_t> file) {
-  const std::optional<BmpHeader> h = readBmpHeader(file);
-  if (!h || (h->compression != kBmpUncompressed && h->compression != kBmpBitFields)) return false;
-  return rowsRunPastTheEnd(*h, file.size());
+bool bmpRowsRunPastTheEnd(const BmpHeader& h, std::size_t fileSize) {
+  const std::uint64_t row = rowBytes(h, magnitude(h.width));
+  const std::uint64_t rows = magnitude(h.height);
+  // One row larger than the file settles it, and keeps the product below from overflowing.
+  if (rows > 0 && row > fileSize) return true;
+  return std::uint64_t{h.pixelsAt} + row * rows > fileSize;
 }
 
 std::variant<Image, BmpFault> decodeBmp(std::span<const std::uint8_t> file) {
@@ -98,75 +168,21 @@ std::variant<Image, BmpFault> decodeBmp(std::span<const std::uint8_t> file) {
     return BmpFault::Compressed;
   }
   const int bits = h.bitsPerPixel;
-  const bool paletted = bits == 1 || bits == 4 || bits == 8;
   const bool masked = bits == 16 || bits == 32;
-  if (h.planes != 1 || !(paletted || masked || bits == 24) ||
+  if (h.planes != 1 || !(isPaletted(bits) || masked || bits == 24) ||
       (h.compression == kBmpBitFields && !masked) || h.width <= 0 || h.height == 0) {
     return BmpFault::NotAPicture;
   }
-  if (rowsRunPastTheEnd(h, file.size())) return BmpFault::CutShort;
+  if (bmpRowsRunPastTheEnd(h, file.size())) return BmpFault::CutShort;
   const std::int64_t width = h.width;
   const std::int64_t height = static_cast<std::int64_t>(magnitude(h.height));
   if (width > kLargestBmpSide || height > kLargestBmpSide || width * height > kLargestBmpPixels) {
     return BmpFault::TooLarge;
   }
-
-  // The palette follows the header: blue, green, red, and a spare byte but in the oldest kind.
-  std::vector<std::uint32_t> palette;
-  if (paletted) {
-    const std::size_t entry = h.infoSize == kCoreInfoSize ? 3 : 4;
-    const std::size_t most = std::size_t{1} << bits;
-    const std::size_t count = h.coloursUsed == 0 || h.coloursUsed > most ? most : h.coloursUsed;
-    const std::uint64_t at = kFileHeaderSize + std::uint64_t{h.infoSize};
-    if (at + count * entry > file.size()) return BmpFault::CutShort;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t p = at + i * entry;
-      palette.push_back(rgb(file[p + 2], file[p + 1], file[p]));
-    }
-  }
-  std::uint32_t masks[3] = {0x7C00, 0x03E0, 0x001F};  // 16 bits: five for each colour
-  if (bits == 32) {
-    masks[0] = 0xFF0000;
-    masks[1] = 0x00FF00;
-    masks[2] = 0x0000FF;
-  }
-  if (h.compression == kBmpBitFields) {
-    if (kMasksAt + 12 > file.size()) return BmpFault::CutShort;
-    for (std::size_t i = 0; i < 3; ++i) masks[i] = read32(file, kMasksAt + 4 * i);
-  }
-  const Channel red(masks[0]), green(masks[1]), blue(masks[2]);
-
-  Image image;
-  image.width = static_cast<int>(width);
-  image.height = static_cast<int>(height);
-  image.pixels.resize(static_cast<std::size_t>(width * height));
-  const std::uint64_t row = rowBytes(h, static_cast<std::uint64_t>(width));
-  const bool topDown = h.height < 0;
-  for (std::int64_t y = 0; y < height; ++y) {
-    const std::span<const std::uint8_t> from =
-        file.subspan(h.pixelsAt + row * static_cast<std::uint64_t>(topDown ? y : height - 1 - y), row);
-    std::uint32_t* to = image.pixels.data() + y * width;
-    for (std::int64_t x = 0; x < width; ++x) {
-      switch (bits) {
-        case 24:
-          to[x] = rgb(from[3 * x + 2], from[3 * x + 1], from[3 * x]);
-          break;
-        case 16:
-        case 32: {
-          const auto at = static_cast<std::size_t>(x) * (bits / 8);
-          const std::uint32_t v = bits == 16 ? read16(from, at) : read32(from, at);
-          to[x] = rgb(red(v), green(v), blue(v));
-          break;
-        }
-        default: {  // 1, 4 or 8 bits: palette indexes, the leftmost pixel in the high bits
-          const std::int64_t bit = x * bits;
-          const unsigned index = (from[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-          to[x] = index < palette.size() ? palette[index] : rgb(0, 0, 0);
-        }
-      }
-    }
-  }
-  return image;
+  const std::optional<std::vector<std::uint32_t>> palette = readPalette(h, file);
+  const std::optional<Masks> masks = readMasks(h, file);
+  if (!palette || !masks) return BmpFault::CutShort;
+  return decodeRows(h, file, *palette, *masks);
 }
 
 }  // namespace dorvalin::media

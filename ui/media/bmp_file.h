@@ -33,10 +33,9 @@ constexpr std::uint32_t kBmpBitFields = 3;  // uncompressed, with masks for each
 // Nothing unless the file starts with "BM" and holds the whole header of its kind.
 std::optional<BmpHeader> readBmpHeader(std::span<const std::uint8_t> file);
 
-// True for an uncompressed BMP whose pixel rows run past the end of the file. Anything
-// else (another format, a compressed BMP, a header too short to tell) is for the decoder
-// to judge.
-bool bmpCutShort(std::span<const std::uint8_t> file);
+// True when the pixel rows the header describes, uncompressed, run past the end of a file
+// of this size. Sizes are taken as they come: no product of them can overflow.
+bool bmpRowsRunPastTheEnd(const BmpHeader& header, std::size_t fileSize);
 
 enum class BmpFault {
   NotAPicture,  // not a BMP, or a header that makes no sense

@@ -99,8 +99,6 @@ std::string foldCase(std::string_view text) {
   return out;
 }
 
-bool sameName(std::string_view a, std::string_view b) { return foldCase(a) == foldCase(b); }
-
 std::vector<std::string> splitGamePath(std::string_view gamePath) {
   std::vector<std::string> parts;
   std::size_t start = 0;

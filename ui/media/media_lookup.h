@@ -20,9 +20,6 @@ namespace dorvalin::media {
 // byte, invalid UTF-8 included, is kept as it is.
 std::string foldCase(std::string_view utf8);
 
-// True when two file names are the same name to the game.
-bool sameName(std::string_view a, std::string_view b);
-
 // "wav\Разбитое окно.wav" -> {"wav", "Разбитое окно.wav"}. Empty when the path is not a
 // plain relative name: an empty part, "." or "..", a slash or a NUL byte.
 std::vector<std::string> splitGamePath(std::string_view gamePath);

@@ -1,6 +1,6 @@
 #pragma once
 // The mood picture, from its game path to pixels: found in the media folders, read from
-// disk every time (as the game always has), checked and decoded. Whatever goes wrong is
+// disk every time it is shown, never cached, checked and decoded. Whatever goes wrong is
 // worded for the player, in Russian, naming the picture and where it was looked for.
 
 #include <cstddef>

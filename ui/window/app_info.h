@@ -1,6 +1,6 @@
 #pragma once
-// What the program says about itself: its name, version and the author's note, as the
-// game has always carried them (the note's spelling included). DORVALIN_VERSION and
+// What the program says about itself: its name, version and the author's note, word for
+// word (the note's spelling included). DORVALIN_VERSION and
 // DORVALIN_COMMENTS come from CMake's project(), see ui/window/CMakeLists.txt.
 
 #define DORVALIN_NAME "Дорвалин"

@@ -4,7 +4,7 @@
 // notification kind when it appears, so the announcer is a child of the window that takes
 // no room, draws nothing and shows itself again with every announcement.
 //
-// Nothing is done while no reader is listening, so a turn costs what it always has.
+// Nothing is done while no reader is listening, so a turn without one costs nothing more.
 
 #include <QString>
 #include <QWidget>

@@ -1,4 +1,4 @@
-// The program file's version record, the same keys the game has always carried, in a
+// The program file's version record, under the keys a version resource uses, in a
 // section of its own: `readelf -p dorvalin_version dorvalin` prints it.
 
 #include "ui/window/app_info.h"

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/game.h"
 #include "story/story.h"
-#include "recording_screen.h"
+#include "web/engine/recording_screen.h"
 
 namespace {
 
@@ -67,8 +68,15 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_new_game(int mode, std::uint32_t seed)
   return recorded([] { session.game->newGame(); });
 }
 
-// One turn of button 0..4 (Yes, No, Left, Right, Straight).
+// One turn of button 0..4 (Yes, No, Left, Right, Straight). Any other number is a fault
+// of the page: it stops the game rather than becoming a press nobody made.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_press(int button) {
+  if (button < 0 || button >= static_cast<int>(kChoiceButtonCount)) {
+    return recorded([button] {
+      session.screen.fatal("Внутренняя ошибка: страница нажала кнопку " +
+                           std::to_string(button) + ", которой у игры нет.");
+    });
+  }
   return recorded([button] { session.game->pressButton(static_cast<ChoiceButton>(button)); });
 }
 

@@ -9,6 +9,7 @@ export class Form1 {
     this.life = $('life');
     this.money = $('money');
     this.pic = $('pic');
+    this.picCondition = $('picCondition');
     this.nightOver = $('nightOver');
     this.fatalCover = $('fatal');
     this.answerButtons = ['da', 'net', 'levo', 'pravo', 'Прямо'].map($);
@@ -16,6 +17,13 @@ export class Form1 {
     this.newGameButton = $('newGame');
     // A picture once loaded is shown again from memory, the browser's own cache.
     this.pictures = new Map();
+    // Select all, in the story box, selects the story: what a player wants to copy.
+    this.text3.addEventListener('keydown', (event) => {
+      if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a') {
+        event.preventDefault();
+        getSelection().selectAllChildren(this.text3);
+      }
+    });
   }
 
   narrate(text) {
@@ -30,8 +38,9 @@ export class Form1 {
     this.money.value = text;
   }
 
-  // Resolves once the picture shows; rejects when it cannot be loaded.
-  async showMoodPicture(url) {
+  // Resolves once the picture shows, described by the condition it shows; rejects when
+  // it cannot be loaded.
+  async showMoodPicture(url, condition) {
     if (!this.pictures.has(url)) {
       const picture = new Image();
       picture.src = url;
@@ -43,6 +52,10 @@ export class Form1 {
     this.pic.src = picture.src;
     this.pic.width = picture.naturalWidth;
     this.pic.height = picture.naturalHeight;
+    // For a layout that draws the picture larger, by whole pixels (style.css).
+    this.pic.style.setProperty('--picture-width', picture.naturalWidth);
+    this.pic.style.setProperty('--picture-height', picture.naturalHeight);
+    this.picCondition.textContent = condition;
   }
 
   // The game is over for this night and the tab stays open: say so, offer another.
@@ -57,10 +70,12 @@ export class Form1 {
     this.form.inert = false;
   }
 
+  // Nothing more will happen, so the form is no longer busy either.
   showFatal(message) {
     $('fatalMessage').textContent = message;
     this.fatalCover.hidden = false;
     this.form.inert = true;
+    this.setBusy(false);
     this.fatalCover.focus();
   }
 

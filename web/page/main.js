@@ -1,25 +1,42 @@
 // The page's start: load the game, wire the controls and keys, show the first screen.
-import { loadEngine, RandomMode } from './engine.js';
+import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { Form1 } from './form1.js';
-import { fitFormToPage } from './layout.js';
 import { Night } from './night.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
-// ?seed=N plays a night again; without it the clock seeds, as on the desktop.
+// ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
+// else in ?seed= is refused rather than played as some other night.
 function randomFromAddress() {
   const seed = new URLSearchParams(location.search).get('seed');
-  if (seed !== null && /^\d{1,10}$/.test(seed) && Number(seed) <= 0xffffffff) {
+  if (seed === null) return { mode: RandomMode.Clock, seed: 0 };
+  if (/^\d{1,10}$/.test(seed) && Number(seed) <= 0xffffffff) {
     return { mode: RandomMode.FixedSeed, seed: Number(seed) };
   }
-  return { mode: RandomMode.Clock, seed: 0 };
+  return { refused: seed };
+}
+
+async function loadOrSay(form) {
+  try {
+    return await loadEngine();
+  } catch (error) {
+    if (!(error instanceof GameFileMissing)) throw error;
+    form.showFatal(`Не удалось загрузить файл игры «${error.file}», а без него ночь не ` +
+                   'начнётся. Проверьте связь и обновите страницу.');
+    return null;
+  }
 }
 
 async function main() {
-  fitFormToPage();
-  const engine = await loadEngine();
   const form = new Form1();
   let random = randomFromAddress();
+  if ('refused' in random) {
+    form.showFatal('В адресе после ?seed= должно стоять целое число от 0 до 4294967295, ' +
+                   `а не «${random.refused}». Исправьте адрес или уберите ?seed= вовсе.`);
+    return;
+  }
+  const engine = await loadOrSay(form);
+  if (engine === null) return;
   if (testHooks?.randomQueue) {
     random = { mode: RandomMode.Queue, seed: 0 };
     testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
@@ -31,11 +48,12 @@ async function main() {
   }
   form.endButton.addEventListener('click', () => night.quit());
   document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' || event.key === 'End') {
-      if (!night.accepting) return;
-      event.preventDefault();
-      night.quit();
-    }
+    // In the story box End goes to the end of the text (a reader's cursor, caret
+    // browsing); only there it does not quit.
+    const quits = event.key === 'Escape' || (event.key === 'End' && event.target !== form.text3);
+    if (!quits || !night.accepting) return;
+    event.preventDefault();
+    night.quit();
   });
   form.newGameButton.addEventListener('click', async () => {
     await night.start();

@@ -73,13 +73,13 @@ export class Night {
   }
 
   async #play(operations, generation) {
-    for (const { tag, text } of operations) {
+    for (const { tag, text, detail } of operations) {
       if (generation !== this.#generation || this.#fatal) return;
       switch (tag) {
         case 'n': this.#form.narrate(text); break;
         case 'l': this.#form.showLife(text); break;
         case 'm': this.#form.showMoney(text); break;
-        case 'p': await this.#showMoodPicture(text); break;
+        case 'p': await this.#showMoodPicture(text, detail); break;
         case 'c': await this.#playCue(text); break;
         case 'e': this.quit(); break;
         case 'f': this.#stop(text); break;
@@ -88,11 +88,11 @@ export class Night {
     }
   }
 
-  async #showMoodPicture(path) {
+  async #showMoodPicture(path, condition) {
     const url = mediaUrl(path);
     try {
       if (url === null) throw new Error('no such file');
-      await this.#form.showMoodPicture(url);
+      await this.#form.showMoodPicture(url, condition);
     } catch {
       this.#stop(`Не удалось загрузить картинку «${path}». Без неё игра продолжаться не может.`);
     }

@@ -1,18 +1,30 @@
 #pragma once
-// Debian 12's Emscripten ships an older C++ library than the game is written against:
-// no std::bit_cast and no from_chars for fractions. This header is forced into every file
-// of the browser build, so that the game's own sources compile unchanged.
+// Two pieces of the C++20 library the game uses that the C++ library of Debian 12's
+// Emscripten lacks: std::bit_cast, and std::from_chars for fractions. Where the library
+// has them they are used; elsewhere the game's own stand in, in the game's namespace.
 
 #include <bit>
 #include <cctype>
 #include <cerrno>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+namespace dorvalin {
+
+template <class To, class From>
+constexpr To bitCast(const From& from) noexcept {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  static_assert(sizeof(To) == sizeof(From), "bitCast needs types of one size");
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 #if !defined(__cpp_lib_to_chars)
-namespace dorvalin_compat {
+namespace detail {
 
 // How much of [first, last) from_chars reads as a number in the general format: an
 // optional minus, digits with an optional point, an optional exponent, or inf, infinity,
@@ -53,7 +65,7 @@ inline const char* endOfGeneralNumber(const char* first, const char* last, bool&
 
 // Converted once, straight to single precision, as from_chars does. A number too large or
 // too small for it is result_out_of_range and leaves value alone.
-inline std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
+inline std::from_chars_result fallbackFloatFromChars(const char* first, const char* last, float& value) {
   bool numeric = false;
   const char* end = endOfGeneralNumber(first, last, numeric);
   if (end == nullptr) return {first, std::errc::invalid_argument};
@@ -69,23 +81,16 @@ inline std::from_chars_result floatFromChars(const char* first, const char* last
   return {end, std::errc{}};
 }
 
-}  // namespace dorvalin_compat
+}  // namespace detail
 #endif
 
-namespace std {
-
-#if !defined(__cpp_lib_bit_cast)
-template <class To, class From>
-constexpr To bit_cast(const From& from) noexcept {
-  static_assert(sizeof(To) == sizeof(From), "bit_cast needs types of one size");
-  return __builtin_bit_cast(To, from);
+// std::from_chars for a float in the general format: read straight into single precision.
+inline std::from_chars_result floatFromChars(const char* first, const char* last, float& value) {
+#if defined(__cpp_lib_to_chars)
+  return std::from_chars(first, last, value);
+#else
+  return detail::fallbackFloatFromChars(first, last, value);
+#endif
 }
-#endif
 
-#if !defined(__cpp_lib_to_chars)
-inline from_chars_result from_chars(const char* first, const char* last, float& value) {
-  return dorvalin_compat::floatFromChars(first, last, value);
-}
-#endif
-
-}  // namespace std
+}  // namespace dorvalin

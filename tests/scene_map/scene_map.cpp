@@ -1,4 +1,4 @@
-#include "story/scene_map.h"
+#include "scene_map/scene_map.h"
 
 #include <algorithm>
 

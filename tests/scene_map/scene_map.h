@@ -1,8 +1,9 @@
 #pragma once
 // The index of the night: every scene the story uses (named, with what the player faces
 // there, in story/scenes.h) and where a press of each answer button can leave the game. It
-// adds no behaviour; the rule lists decide, and tests/story/scene_map_test.cpp holds this
-// map against them.
+// adds no behaviour and the game never reads it: the rule lists decide, and
+// tests/story/scene_map_test.cpp holds this map against them, so the tests can ask of any
+// scene number whether the story uses it.
 
 #include <array>
 #include <string_view>
