@@ -36,11 +36,7 @@ void TranscriptScreen::endProgram() {
 std::string TranscriptScreen::take() { return std::exchange(out_, {}); }
 
 std::string stateLine(const GameState& s, int draws) {
-  std::string out = "state";
-  for (const StateField& field : kStateFields) {
-    out.append(" ").append(field.name).append("=").append(std::to_string((s.*field.member).value()));
-  }
-  return out + " draws=" + std::to_string(draws) + "\n";
+  return "state " + fieldValues(s) + " draws=" + std::to_string(draws) + "\n";
 }
 
 }  // namespace dorvalin
