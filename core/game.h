@@ -24,6 +24,8 @@ class Game {
   // contradict the state the turn left.
   void pressButton(ChoiceButton button);
 
+  // The passage the screen was last given.
+  const std::string& passageShown() const { return screen_.passage(); }
   // How many random fractions the last press took.
   int drawsLastPress() const { return drawsLastPress_; }
   // Tells this observer of every press from now on; nullptr for none.

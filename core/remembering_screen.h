@@ -1,9 +1,11 @@
 #pragma once
-// The screen as the engine uses it: every call passes through, and the numbers last
-// written into the life and money boxes are kept, so that a turn a rule ends at once can
-// bring the boxes up to the state without writing what they already show.
+// The screen as the engine uses it: every call passes through, and what the boxes were
+// last given is kept: the numbers, so that a turn a rule ends at once can bring the boxes
+// up to the state without writing what they already show, and the passage, so that a
+// front end can tell a press that showed nothing new.
 
 #include <optional>
+#include <string>
 
 #include "core/screen.h"
 
@@ -13,7 +15,10 @@ class RememberingScreen : public Screen {
  public:
   explicit RememberingScreen(Screen& shown) : shown_(shown) {}
 
-  void narrate(std::string_view text) override { shown_.narrate(text); }
+  void narrate(std::string_view text) override {
+    passage_ = text;
+    shown_.narrate(text);
+  }
   void showLife(Int16 value) override {
     life_ = value;
     shown_.showLife(value);
@@ -31,11 +36,13 @@ class RememberingScreen : public Screen {
     if (life_ != state.health) showLife(state.health);
     if (money_ != state.cash) showMoney(state.cash);
   }
+  const std::string& passage() const { return passage_; }
 
  private:
   Screen& shown_;
   std::optional<Int16> life_;
   std::optional<Int16> money_;
+  std::string passage_;
 };
 
 }  // namespace dorvalin
