@@ -109,6 +109,7 @@ TEST_P(TerminalNightEnds, MarkedTalliedAndOnlyANewNightAnswers) {
   const std::string afterEnd = afterTheEnding(game.output(), c.ending);
   EXPECT_EQ(test::occurrences(afterEnd, kBlock), 1) << afterEnd;
   EXPECT_NE(afterEnd.find(kOpening), std::string::npos) << afterEnd;
+  EXPECT_EQ(afterEnd.find("Ничего не изменилось."), std::string::npos) << "a way was pressed";
   EXPECT_NE(afterEnd.find("Здоровье: 100"), std::string::npos) << afterEnd;
   EXPECT_NE(afterEnd.find(kAnswerKeys), std::string::npos) << afterEnd;
   leave(game, "q");
@@ -135,7 +136,6 @@ std::vector<std::string> statsLines(const std::string& output, std::size_t from)
 TEST_F(TerminalNightsTest, TheNextNightTakesTheNextSeed) {
   test::PtyGame alone({"--seed", "3"}, environment());
   playToTheEnd(alone, kHomeOnSeed3, kHome);
-  leave(alone);
 
   test::PtyGame game({"--seed", "2"}, environment());
   playToTheEnd(game, kDeathOnSeed1, kLost);
@@ -145,6 +145,18 @@ TEST_F(TerminalNightsTest, TheNextNightTakesTheNextSeed) {
   for (std::string_view key : kHomeOnSeed3) game.type(key);
   ASSERT_TRUE(game.waitForOutput(kHome)) << game.output().substr(secondNight);
   EXPECT_EQ(statsLines(game.output(), secondNight), statsLines(alone.output(), 0));
+  // The odds' account of the night counts its presses from its own start.
+  // Asked twice: the first account is whole once the second begins.
+  for (test::PtyGame* run : {&alone, &game}) {
+    run->type("шш");
+    ASSERT_TRUE(run->waitForOutput("Ночь начиналась", 2)) << run->output();
+  }
+  const auto verdict = [](const std::string& output) {
+    const std::size_t first = output.find("Ночь начиналась");
+    return output.substr(first, output.find("Ночь начиналась", first + 1) - first);
+  };
+  EXPECT_EQ(verdict(game.output()), verdict(alone.output()));
+  leave(alone);
   leave(game);
 }
 
