@@ -65,6 +65,15 @@ class TerminalNightsTest : public ::testing::Test {
     EXPECT_EQ(WEXITSTATUS(status), 0);
   }
 
+  // Dies on seed 1, finds this tally under the ending, and leaves.
+  void playADeathShowing(std::string_view tally) {
+    test::PtyGame game({"--seed", "1"}, environment());
+    playToTheEnd(game, kDeathOnSeed1, kLost);
+    const std::string output = game.output();
+    EXPECT_NE(output.find(tally, output.rfind(kLost)), std::string::npos) << output;
+    leave(game);
+  }
+
   fs::path state_;
 };
 
@@ -178,22 +187,14 @@ TEST_F(TerminalNightsTest, TheTallySurvivesARestart) {
     playToTheEnd(game, kHomeOnSeed3, kHome);
     leave(game);
   }
-  test::PtyGame game({"--seed", "1"}, environment());
-  playToTheEnd(game, kDeathOnSeed1, kLost);
-  EXPECT_NE(afterTheEnding(game.output(), kLost).find("Ночей: 2, дома: 1"), std::string::npos)
-      << game.output();
-  leave(game);
+  playADeathShowing("Ночей: 2, дома: 1");
   EXPECT_EQ(tallyStored(), "nights 2\nhome 1\n");
 }
 
 TEST_F(TerminalNightsTest, ASpoiledTallyIsStartedOverAndReplaced) {
   fs::create_directories(tallyFile().parent_path());
   std::ofstream(tallyFile()) << "nights lots\nhome 2\n";
-  test::PtyGame game({"--seed", "1"}, environment());
-  playToTheEnd(game, kDeathOnSeed1, kLost);
-  EXPECT_NE(afterTheEnding(game.output(), kLost).find("Ночей: 1, дома: 0"), std::string::npos)
-      << game.output();
-  leave(game);
+  playADeathShowing("Ночей: 1, дома: 0");
   EXPECT_EQ(tallyStored(), "nights 1\nhome 0\n");
 }
 
@@ -202,10 +203,7 @@ TEST_F(TerminalNightsTest, ASpoiledTallyIsStartedOverAndReplaced) {
 TEST_F(TerminalNightsTest, ATallyThatCannotBeKeptStopsNothing) {
   fs::create_directories(state_);
   std::ofstream(state_ / "dorvalin") << "not a folder";
-  test::PtyGame game({"--seed", "1"}, environment());
-  playToTheEnd(game, kDeathOnSeed1, kLost);
-  EXPECT_NE(afterTheEnding(game.output(), kLost).find("Ночей: 1, дома: 0"), std::string::npos);
-  leave(game);
+  playADeathShowing("Ночей: 1, дома: 0");
 }
 
 }  // namespace
