@@ -44,8 +44,8 @@ void PtyGame::type(std::string_view keys) {
   ASSERT_EQ(write(terminal_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
 }
 
-bool PtyGame::waitForOutput(std::string_view wanted, int times) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+bool PtyGame::waitForOutput(std::string_view wanted, int times, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (occurrences(output_, wanted) < times) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     drain(100);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ class PtyGame {
 
   void type(std::string_view keys);
   // Reads what the game writes until `wanted` has appeared `times` times in all; false
-  // after ten seconds.
-  bool waitForOutput(std::string_view wanted, int times = 1);
+  // after `patience` (ten seconds unless said).
+  bool waitForOutput(std::string_view wanted, int times = 1,
+                     std::chrono::seconds patience = std::chrono::seconds(10));
   // Waits for the game to end, reading its output meanwhile; its wait status, or -1 when
   // it had to be killed after ten seconds.
   int waitForEnd();

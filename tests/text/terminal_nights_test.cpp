@@ -155,10 +155,12 @@ TEST_F(TerminalNightsTest, TheNextNightTakesTheNextSeed) {
   ASSERT_TRUE(game.waitForOutput(kHome)) << game.output().substr(secondNight);
   EXPECT_EQ(statsLines(game.output(), secondNight), statsLines(alone.output(), 0));
   // The odds' account of the night counts its presses from its own start.
-  // Asked twice: the first account is whole once the second begins.
+  // Asked twice: the first account is whole once the second begins. The first question
+  // solves the whole night, which a sanitizer build takes its time over.
+  alone.type("шш");
+  game.type("шш");
   for (test::PtyGame* run : {&alone, &game}) {
-    run->type("шш");
-    ASSERT_TRUE(run->waitForOutput("Ночь начиналась", 2)) << run->output();
+    ASSERT_TRUE(run->waitForOutput("Ночь начиналась", 2, std::chrono::minutes(3))) << run->output();
   }
   const auto verdict = [](const std::string& output) {
     const std::size_t first = output.find("Ночь начиналась");
