@@ -28,7 +28,9 @@ void Game::pressButton(ChoiceButton button) {
     }
     if (turn.endedEarly()) break;
   }
-  if (!turn.endedEarly()) {
+  if (turn.endedEarly()) {
+    screen_.bringStatsUpTo(state_);
+  } else {
     endTurn(turn);
     for (const SceneRule& rule : list.afterTurn) fireIfGuardHolds(rule, turn);
   }

@@ -3,6 +3,7 @@
 // nothing of any particular story.
 
 #include "core/press_observer.h"
+#include "core/remembering_screen.h"
 #include "core/rules.h"
 
 namespace dorvalin {
@@ -17,10 +18,14 @@ class Game {
 
   // Seeds the random source, fills the state and paints the opening screen.
   void newGame();
-  // One turn: walks the button's list, then the end-of-turn update unless a rule ended
-  // the turn early, then the list's after-turn rules.
+  // One turn: walks the button's list, then the end-of-turn update and the list's
+  // after-turn rules. A rule that ends the turn early skips both; the life and money boxes
+  // are then given whatever of health and cash they do not already show, so the boxes never
+  // contradict the state the turn left.
   void pressButton(ChoiceButton button);
 
+  // The passage the screen was last given.
+  const std::string& passageShown() const { return screen_.passage(); }
   // How many random fractions the last press took.
   int drawsLastPress() const { return drawsLastPress_; }
   // Tells this observer of every press from now on; nullptr for none.
@@ -31,7 +36,7 @@ class Game {
   void fireIfGuardHolds(const SceneRule& rule, Turn& turn);
 
   const Story& story_;
-  Screen& screen_;
+  RememberingScreen screen_;
   RandomSource& random_;
   GameState state_{};
   PressObserver* observer_ = nullptr;

@@ -84,7 +84,7 @@ RuleList leftRules() {
                   t.narrate(text::streetFight);
                   t.s.scene = kSceneStreetFight;
                 }},
-      // Ends the turn at once: the stat boxes keep the numbers from before the press.
+      // Ends the turn at once, without the end-of-turn update: the scene stays 100.
       SceneRule{"Left 16: target practice in the rockers' den",
                 [](const Turn& t) { return t.s.scene == kSceneCrowdAhead; },
                 [](Turn& t) {

@@ -31,6 +31,8 @@ inline constexpr std::string_view brokenWindow = "wav\\Разбитое окно
 inline constexpr std::string_view laugh = "wav\\laugh.wav";
 inline constexpr std::string_view dog = "wav\\dog.wav";
 inline constexpr std::string_view glass = "wav\\Glass.wav";
+// No rule plays it: the night's session does, when a night ends at home.
+inline constexpr std::string_view home = "wav\\Дом.wav";
 
 // Every cue with the word a player who cannot hear it is shown instead: what the sound
 // is, in the story's language, never the file's name.
@@ -50,9 +52,10 @@ inline constexpr std::array all = {
     Cue{gunLower, "выстрел"},   Cue{ricochet, "рикошет"},
     Cue{brokenWindow, "разбитое окно"}, Cue{laugh, "смех"},
     Cue{dog, "лай"},            Cue{glass, "звон стекла"},
+    Cue{home, "ключ в замке"},
 };
 
-// The word for a cue the story plays; nothing for a path no rule spells.
+// The word for a cue the game plays; nothing for a path it never plays.
 constexpr std::string_view heardAs(std::string_view path) {
   for (const Cue& c : all) {
     if (c.path == path) return c.heard;

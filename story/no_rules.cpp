@@ -10,7 +10,7 @@ namespace dorvalin {
 RuleList noRules() {
   namespace text = passage::no;
   return {{
-      // Ends the turn at once: the stat boxes keep the numbers from before the press.
+      // Ends the turn at once: no end-of-turn update, and the lost message waits a press.
       SceneRule{"No 1: dive bar passed, beaten to death",
                 [](const Turn& t) { return t.s.scene == kSceneDiveBar; },
                 [](Turn& t) {

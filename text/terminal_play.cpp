@@ -8,18 +8,21 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "core/exit_status.h"
-#include "core/game.h"
 #include "core/utf8.h"
+#include "session/night_session.h"
 #include "story/scenes.h"
 #include "text/odds_hint.h"
 #include "text/terminal_keys.h"
+#include "text/tally_file.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -145,53 +148,93 @@ int terminalWidth() {
 
 void draw(const TerminalScreen& screen) { std::cout << screen.render(terminalWidth()) << std::flush; }
 
+// What a key does under a night that is over: Д/D another night; Н/N and the keys that
+// end the game leave; the ways do nothing.
+enum class AfterNight { Another, Leave, Nothing };
+
+AfterNight afterNight(const KeyBinding& key) {
+  if (!key.answer || *key.answer == ChoiceButton::No) return AfterNight::Leave;
+  return *key.answer == ChoiceButton::Yes ? AfterNight::Another : AfterNight::Nothing;
+}
+
 }  // namespace
 
 int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   TerminalScreen screen;
-  GeneratorRandom random(seed);
-  Game game(story, screen, random);
+  const std::optional<std::filesystem::path> tallyFile =
+      tallyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+  NightSession session(story, screen, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
   const RawTerminal terminal;
   // Solved only when first asked; it plays copies of the turns with draws of its own.
   odds::NightHints hints(story, nightIsOver);
   bool oddsAsked = false;
-  try {
-    game.newGame();
-    hints.started(game.state());
+  // The next key that means something here; the odds and a resize are dealt with on the way.
+  const auto nextKey = [&]() -> KeyBinding {
     while (true) {
-      draw(screen);
-      std::optional<KeyBinding> key;
-      while (!key) {
-        const std::optional<std::string> sent = readKey();
-        if (resized != 0) {
-          resized = 0;
-          draw(screen);
-          if (!sent) continue;
-        }
-        if (sent && isOddsKey(*sent)) {
-          // The first answer can take the whole night's solving, a few seconds.
-          if (!std::exchange(oddsAsked, true)) std::cout << " Считаю шансы…\n" << std::flush;
-          if (hints.nightIsOver(game.state())) {
-            for (const std::string& line :
-                 wrapText(verdictLine(hints.verdict(game.state())), terminalWidth() - 1)) {
-              std::cout << " " << line << "\n";
-            }
-          } else {
-            std::cout << oddsHint(hints.odds(game.state()));
-          }
-          std::cout << std::flush;
-          continue;
-        }
-        // Input that has run out ends the game as the exit key would.
-        key = sent ? keyBinding(*sent) : keys::ending("");
+      const std::optional<std::string> sent = readKey();
+      if (resized != 0) {
+        resized = 0;
+        draw(screen);
+        if (!sent) continue;
       }
-      if (!key->answer) {
+      if (sent && isOddsKey(*sent)) {
+        // The first answer can take the whole night's solving, a few seconds.
+        if (!std::exchange(oddsAsked, true)) std::cout << " Считаю шансы…\n" << std::flush;
+        if (hints.nightIsOver(session.state())) {
+          for (const std::string& line :
+               wrapText(verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
+            std::cout << " " << line << "\n";
+          }
+        } else {
+          std::cout << oddsHint(hints.odds(session.state()));
+        }
+        std::cout << std::flush;
+        continue;
+      }
+      // Input that has run out ends the game as the exit key would.
+      if (!sent) return keys::ending("");
+      if (const std::optional<KeyBinding> key = keyBinding(*sent)) return *key;
+    }
+  };
+  const auto startNight = [&] {
+    screen.newTurn();
+    session.startNight();
+    hints.started(session.state());
+    draw(screen);
+  };
+  try {
+    startNight();
+    while (true) {
+      const KeyBinding key = nextKey();
+      if (session.nightIsOver()) {
+        switch (afterNight(key)) {
+          case AfterNight::Another:
+            startNight();
+            continue;
+          case AfterNight::Leave:
+            screen.endProgram();
+            return kExitOk;
+          case AfterNight::Nothing:
+            continue;
+        }
+      }
+      if (!key.answer) {
         screen.endProgram();
         return kExitOk;
       }
       screen.newTurn();
-      hints.pressed(game.state());
-      game.pressButton(*key->answer);
+      hints.pressed(session.state());
+      const PressOutcome outcome = session.press(*key.answer);
+      if (outcome.endedNight) {
+        // A tally that cannot be kept is only lost; the night goes on being shown.
+        if (tallyFile) writeTallyFile(*tallyFile, session.tally());
+        screen.showNightOver({std::string(session.endingLine()), tallyLine(session.tally())});
+      }
+      if (outcome.changedNothing) {
+        std::cout << " " << kNothingChangedLine << "\n" << std::flush;
+      } else {
+        draw(screen);
+      }
     }
   } catch (const OverflowTrap& trap) {
     std::cout << "\n" << trap.forPlayer() << "\n";

@@ -8,7 +8,8 @@
 
 namespace dorvalin {
 
-// Returns the process status.
+// Night after night until the player leaves, each a fresh game: on `seed` and the seeds
+// after it, or on the clock. Returns the process status.
 int playInTerminal(const Story& story, std::optional<std::uint32_t> seed);
 
 }  // namespace dorvalin

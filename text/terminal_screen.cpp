@@ -114,6 +114,14 @@ std::string TerminalScreen::render(int width) const {
   out += "\n" + indented(wrapText(passage_, inside));
   // The window's buttons: the keys that stand for them, and the key that asks the odds.
   std::vector<std::string_view> keys(kKeysHint.begin(), kKeysHint.end());
+  if (!nightOver_.empty()) {
+    // Set off from the passage by a rule, so the end cannot be read as more of the story.
+    out += "\n ";
+    for (int i = 0; i < std::min(inside, 24); ++i) out += "═";
+    out += "\n";
+    for (const std::string& line : nightOver_) out += indented(wrapText(line, inside));
+    keys = {kAnotherNightQuestion};
+  }
   keys.push_back(kOddsKeyHint);
   out += "\n" + indented(wrapItems(keys, " · ", inside));
   return out;

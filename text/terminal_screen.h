@@ -4,6 +4,8 @@
 // so the block names the ones the turn played.
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/screen.h"
@@ -23,8 +25,14 @@ class TerminalScreen : public Screen {
   // The block for the turn just played, wrapped to `width` columns (20 or more); drawn
   // again, at a new width, as often as the terminal is resized.
   std::string render(int width) const;
-  // The cues heard so far belong to the turn before.
-  void newTurn() { cues_.clear(); }
+  // The cues heard so far, and the end of a night, belong to the turn before.
+  void newTurn() {
+    cues_.clear();
+    nightOver_.clear();
+  }
+  // The night is over: these lines stand under the passage, each on its own, and the
+  // question of another night takes the place of the answer keys.
+  void showNightOver(std::vector<std::string> lines) { nightOver_ = std::move(lines); }
 
  private:
   std::string passage_;
@@ -32,7 +40,11 @@ class TerminalScreen : public Screen {
   int money_ = 0;
   std::string_view condition_;  // a word from a fixed table, set by every turn
   std::vector<std::pair<std::string, int>> cues_;  // name and times in a row
+  std::vector<std::string> nightOver_;
 };
+
+// Under a night that is over: Д/D starts another, Н/N (or a key that ends the game) leaves.
+inline constexpr std::string_view kAnotherNightQuestion = "Ещё ночь? (Д/Н)";
 
 // Greedy word wrap by code points. Runs of spaces inside a line are kept as they are; a
 // run that meets the end of a line is dropped there.

@@ -163,11 +163,78 @@ TEST_F(EngineTest, AnEarlyEndSkipsTheRestOfTheListTheUpdateAndTheAfterTurnRules)
   start();
   game.state().scene = 8;
   press(ChoiceButton::No);
-  EXPECT_EQ(output(), "");
+  EXPECT_EQ(output(), "life 0\n");
   EXPECT_EQ(game.state().scene, 100);
   EXPECT_EQ(game.drawsLastPress(), 0);
   EXPECT_TRUE(log.endedEarly());
 }
+
+// A rule that ends the turn at once keeps its own operations in its own order; after them
+// the boxes get what the state holds, and only the boxes that show something else.
+struct EarlyEndCase {
+  const char* description;
+  void (*act)(Turn&);
+  const char* shown;
+};
+void PrintTo(const EarlyEndCase& c, std::ostream* out) { *out << c.description; }
+
+class EarlyEndTest : public EngineTest, public ::testing::WithParamInterface<EarlyEndCase> {};
+
+TEST_P(EarlyEndTest, TheBoxesEndShowingTheState) {
+  story.lists[1].items = {
+      SceneRule{"the rule", [](const Turn& t) { return t.s.scene == 8; }, GetParam().act}};
+  start();
+  game.state().scene = 8;
+  press(ChoiceButton::No);
+  EXPECT_EQ(output(), GetParam().shown);
+  EXPECT_TRUE(log.endedEarly());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EarlyEndTest,
+    ::testing::Values(
+        EarlyEndCase{"health_changed",
+                     [](Turn& t) {
+                       t.s.health = 0;
+                       t.showMoodPicture("bmp\\5.bmp");
+                       t.endTurnNow();
+                     },
+                     "picture bmp\\5.bmp\nlife 0\n"},
+        EarlyEndCase{"cash_changed",
+                     [](Turn& t) {
+                       t.s.cash = t.s.cash - 30;
+                       t.endTurnNow();
+                     },
+                     "money 120\n"},
+        EarlyEndCase{"both_changed",
+                     [](Turn& t) {
+                       t.s.cash = 7;
+                       t.s.health = -4;
+                       t.endTurnNow();
+                     },
+                     "life -4\nmoney 7\n"},
+        // The rule's own number stands in its place; the state's comes after it.
+        EarlyEndCase{"rule_wrote_another_number",
+                     [](Turn& t) {
+                       t.showLife(Int16(110));
+                       t.s.health = 0;
+                       t.endTurnNow();
+                     },
+                     "life 110\nlife 0\n"},
+        EarlyEndCase{"rule_wrote_the_state",
+                     [](Turn& t) {
+                       t.s.health = 0;
+                       t.showLife(t.s.health);
+                       t.endTurnNow();
+                     },
+                     "life 0\n"},
+        EarlyEndCase{"nothing_changed",
+                     [](Turn& t) {
+                       t.narrate("Стоите.");
+                       t.endTurnNow();
+                     },
+                     "narrate Стоите.\n"}),
+    [](const auto& info) { return std::string(info.param.description); });
 
 TEST_F(EngineTest, AfterTurnRulesRunAfterTheUpdateOnTheUpdatedState) {
   story.lists[1].items = {SceneRule{"hurt", [](const Turn& t) { return t.s.scene == 4; },

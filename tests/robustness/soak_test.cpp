@@ -32,7 +32,6 @@ TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
 
   game.newGame();
   for (int press = 0; press < 1'000'000; ++press) {
-    const test::Shown before = shown;
     game.pressButton(static_cast<ChoiceButton>(buttons() % kChoiceButtonCount));
     screen.take();  // only what is shown counts here; the record of calls need not grow
 
@@ -40,15 +39,14 @@ TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
     const int scene = s.scene.value();
     ASSERT_TRUE(isMapScene(scene) && !livesOnlyWithinAPress(scene))
         << "scene " << scene << " after press " << press;
+    // Whatever ends the turn, the boxes show the state.
+    ASSERT_EQ(shown.life, s.health.value()) << press;
+    ASSERT_EQ(shown.money, s.cash.value()) << press;
     if (log.endedEarly()) {
-      // An early end leaves both boxes as they were and shows death itself.
-      ASSERT_EQ(shown.life, before.life) << press;
-      ASSERT_EQ(shown.money, before.money) << press;
+      // An early end shows death itself.
       ASSERT_EQ(shown.picture, moodPicture(0)) << press;
       ASSERT_LT(s.health, 1) << press;
     } else {
-      ASSERT_EQ(shown.life, s.health.value()) << press;
-      ASSERT_EQ(shown.money, s.cash.value()) << press;
       ASSERT_EQ(shown.picture, moodPicture(s.health)) << press;
       ASSERT_EQ(scene == kSceneDead, s.health < 1) << "scene " << scene << ", health " << s.health;
     }

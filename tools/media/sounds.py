@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Synthesises the game's eighteen sound cues into a wav folder.
+"""Synthesises the game's nineteen sound cues into a wav folder.
 
 Usage: sounds.py OUT_DIR
 
@@ -259,6 +259,20 @@ def good(rng):
     return finish(out)
 
 
+def home(rng):
+    """Home: keys jingle, the lock turns with two clicks, and a short warm chord settles
+    in, slower and lower than the win of a fight."""
+    out = silence(1.6)
+    for _ in range(9):
+        place(out, tinkle(rng, 0.015 + 0.03 * rng.random()), 0.22 * rng.random(), 0.35)
+    for at in (0.3, 0.42):
+        click = decay(bandpass(noise(0.05, rng), 2400, 1.5), 0.006, attack=0.0005)
+        place(out, click, at, 1.2)
+    for k, name in enumerate(("C4", "E4", "G4", "C5")):
+        place(out, note(pitch(name), 1.05 - 0.1 * k, "lead"), 0.55 + 0.07 * k, 0.3)
+    return finish(out)
+
+
 def spoken(voice, text, speed, pitch_level, trim=0.01):
     """A spoken phrase from espeak-ng, with the silence around it cut off."""
     with tempfile.TemporaryDirectory() as tmp:
@@ -305,6 +319,7 @@ CUES = {
     "laugh.wav": laugh,
     "dog.wav": dog,
     "Glass.wav": glass,
+    "Дом.wav": home,
 }
 
 

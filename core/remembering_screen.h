@@ -1,0 +1,48 @@
+#pragma once
+// The screen as the engine uses it: every call passes through, and what the boxes were
+// last given is kept: the numbers, so that a turn a rule ends at once can bring the boxes
+// up to the state without writing what they already show, and the passage, so that a
+// front end can tell a press that showed nothing new.
+
+#include <optional>
+#include <string>
+
+#include "core/screen.h"
+
+namespace dorvalin {
+
+class RememberingScreen : public Screen {
+ public:
+  explicit RememberingScreen(Screen& shown) : shown_(shown) {}
+
+  void narrate(std::string_view text) override {
+    passage_ = text;
+    shown_.narrate(text);
+  }
+  void showLife(Int16 value) override {
+    life_ = value;
+    shown_.showLife(value);
+  }
+  void showMoney(Int16 value) override {
+    money_ = value;
+    shown_.showMoney(value);
+  }
+  void showMoodPicture(std::string_view path) override { shown_.showMoodPicture(path); }
+  void playCue(std::string_view path) override { shown_.playCue(path); }
+  void endProgram() override { shown_.endProgram(); }
+
+  // Writes health, then cash, each only where the box shows something else (or nothing yet).
+  void bringStatsUpTo(const GameState& state) {
+    if (life_ != state.health) showLife(state.health);
+    if (money_ != state.cash) showMoney(state.cash);
+  }
+  const std::string& passage() const { return passage_; }
+
+ private:
+  Screen& shown_;
+  std::optional<Int16> life_;
+  std::optional<Int16> money_;
+  std::string passage_;
+};
+
+}  // namespace dorvalin

@@ -1,0 +1,47 @@
+#include "session/night_session.h"
+
+#include <string>
+#include <utility>
+
+#include "story/media_names.h"
+#include "story/scenes.h"
+
+namespace dorvalin {
+
+NightSession::NightSession(const Story& story, Screen& screen, std::optional<std::uint32_t> seed,
+                           NightTally tally)
+    : screen_(screen), seed_(seed), random_(seed), game_(story, screen, random_), tally_(tally) {}
+
+void NightSession::startNight() {
+  if (std::exchange(started_, true) && seed_) {
+    ++*seed_;  // unsigned: the seed after the largest is 0
+    random_ = GeneratorRandom(seed_);
+  }
+  // newGame leaves some fields as they were; a new start begins from a zero-filled record.
+  game_.state() = GameState{};
+  game_.newGame();
+}
+
+PressOutcome NightSession::press(ChoiceButton button) {
+  const GameState before = state();
+  const std::string passageBefore = game_.passageShown();
+  const bool overBefore = nightIsOver();
+  game_.pressButton(button);
+  PressOutcome outcome;
+  outcome.changedNothing = state() == before && game_.passageShown() == passageBefore;
+  outcome.endedNight = !overBefore && nightIsOver();
+  if (outcome.endedNight) {
+    tally_.count(reachedHome());
+    if (reachedHome()) screen_.playCue(cue::home);
+  }
+  return outcome;
+}
+
+bool NightSession::nightIsOver() const { return dorvalin::nightIsOver(state().scene.value()); }
+
+std::string_view NightSession::endingLine() const {
+  if (!nightIsOver()) return {};
+  return reachedHome() ? kHomeEndingLine : kLostEndingLine;
+}
+
+}  // namespace dorvalin

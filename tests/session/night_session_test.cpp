@@ -1,0 +1,186 @@
+// The night session on the real story where a night ends, and on a small story of its own
+// where a press changes a little or nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "session/night_session.h"
+#include "story/media_names.h"
+#include "story/scenes.h"
+#include "story/story.h"
+#include "support/recording_screen.h"
+
+namespace dorvalin {
+namespace {
+
+std::vector<std::string> cuesOf(const std::vector<test::ScreenCall>& calls) {
+  std::vector<std::string> cues;
+  for (const test::ScreenCall& call : calls) {
+    if (call.kind == test::ScreenCall::Kind::Cue) cues.push_back(call.argument);
+  }
+  return cues;
+}
+
+struct EndCase {
+  const char* description;
+  int scene;
+  int health;
+  ChoiceButton button;
+  std::string_view line;
+  bool home;
+};
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.description; }
+
+class NightEndsTest : public ::testing::TestWithParam<EndCase> {
+ protected:
+  test::RecordingScreen screen;
+  NightSession session{dorvalinStory(), screen, 7};
+};
+
+TEST_P(NightEndsTest, ThePressThatEndsANightSaysHowAndCountsIt) {
+  const EndCase& c = GetParam();
+  session.startNight();
+  session.game().state().scene = c.scene;
+  session.game().state().health = c.health;
+  screen.take();
+  const PressOutcome outcome = session.press(c.button);
+  EXPECT_TRUE(outcome.endedNight);
+  EXPECT_FALSE(outcome.changedNothing);
+  EXPECT_TRUE(session.nightIsOver());
+  EXPECT_EQ(session.endingLine(), c.line);
+  EXPECT_EQ(session.tally(), (NightTally{1, c.home ? 1U : 0U}));
+  const std::vector<std::string> cues = cuesOf(screen.take());
+  // At home the cue comes after everything the turn played; elsewhere it never plays.
+  const bool endsWithHome = !cues.empty() && cues.back() == cue::home;
+  EXPECT_EQ(endsWithHome, c.home) << ::testing::PrintToString(cues);
+  EXPECT_EQ(std::count(cues.begin(), cues.end(), std::string(cue::home)), c.home ? 1 : 0);
+
+  // The night stays over whatever is pressed, and is not counted twice.
+  const PressOutcome again = session.press(ChoiceButton::No);
+  EXPECT_FALSE(again.endedNight);
+  EXPECT_EQ(session.tally().nights, 1U);
+  const std::vector<std::string> later = cuesOf(screen.take());
+  EXPECT_EQ(std::count(later.begin(), later.end(), std::string(cue::home)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, NightEndsTest,
+    ::testing::Values(
+        EndCase{"home", kSceneStairs, 8, ChoiceButton::Straight, kHomeEndingLine, true},
+        EndCase{"rockers_den", kSceneCrowdAhead, 80, ChoiceButton::Left, kLostEndingLine, false},
+        EndCase{"beaten_at_the_dive", kSceneDiveBar, 45, ChoiceButton::No, kLostEndingLine,
+                false},
+        EndCase{"killed_by_the_update", kSceneDiveBar, 20, ChoiceButton::Yes, kLostEndingLine,
+                false}),
+    [](const auto& info) { return std::string(info.param.description); });
+
+// The line depends on where the night stands, not on how it got there: a night lost with
+// health left (the arm-wrestling) reads as one lost to a death.
+TEST(NightSessionTest, TheEndingLineFollowsTheScene) {
+  test::RecordingScreen screen;
+  NightSession session(dorvalinStory(), screen, 7);
+  session.startNight();
+  const struct {
+    int scene;
+    int health;
+    std::string_view line;
+  } cases[] = {
+      {kSceneHome, 8, kHomeEndingLine},     {kSceneDead, 0, kLostEndingLine},
+      {kSceneDead, 76, kLostEndingLine},    {kSceneDeadInRockersDen, 0, kLostEndingLine},
+      {kSceneAfterArmWrestling, 76, ""},    {kSceneBeatenByJock, 0, ""},
+  };
+  for (const auto& c : cases) {
+    session.game().state().scene = c.scene;
+    session.game().state().health = c.health;
+    EXPECT_EQ(session.endingLine(), c.line) << c.scene << " " << c.health;
+  }
+}
+
+// A small story: Yes says something new, No says the opening again, Left says nothing,
+// Right costs a dollar, Straight draws and moves nothing.
+Story smallStory() {
+  Story story{"Начало.", {}};
+  auto at = [&](ChoiceButton b) -> RuleList& { return story.lists[static_cast<std::size_t>(b)]; };
+  const auto always = [](const Turn&) { return true; };
+  at(ChoiceButton::Yes).items = {SceneRule{"new words", always, [](Turn& t) { t.narrate("Другое."); }}};
+  at(ChoiceButton::No).items = {SceneRule{"same words", always, [](Turn& t) { t.narrate("Начало."); }}};
+  at(ChoiceButton::Right).items = {
+      SceneRule{"a dollar", always, [](Turn& t) { t.s.cash = t.s.cash - 1; }}};
+  at(ChoiceButton::Straight).items = {DrawPoint{"a draw", [](Turn& t) { return t.intRnd(30000); }},
+                                      SceneRule{"the draw as cash", always,
+                                                [](Turn& t) { t.s.cash = Int16(t.drawn.value()); }}};
+  return story;
+}
+
+TEST(NightSessionTest, APressChangedNothingOnlyWhenStateAndPassageStayTheSame) {
+  const Story story = smallStory();
+  test::RecordingScreen screen;
+  NightSession session(story, screen, 7);
+  session.startNight();
+  const struct {
+    ChoiceButton button;
+    bool nothing;
+  } cases[] = {
+      {ChoiceButton::Left, true},   // nothing said, nothing moved
+      {ChoiceButton::No, true},     // the same passage said again
+      {ChoiceButton::Yes, false},   // a new passage, the state as it was
+      {ChoiceButton::Yes, true},    // that passage again
+      {ChoiceButton::Right, false}, // a dollar gone, the passage as it was
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(session.press(c.button).changedNothing, c.nothing) << choiceButtonName(c.button);
+  }
+}
+
+// The cash a night's first draw becomes in the small story, from a generator on `seed`.
+int firstDrawAsCash(std::uint32_t seed) {
+  GeneratorRandom random(seed);
+  return random.wholeBelow(30000);
+}
+
+TEST(NightSessionTest, ANewNightDrawsFromTheNextSeedAndWrapsAfterTheLast) {
+  const Story story = smallStory();
+  test::RecordingScreen screen;
+  for (const std::uint32_t first : {41U, 4294967295U}) {
+    NightSession session(story, screen, first);
+    session.startNight();
+    EXPECT_EQ(session.seed(), first);
+    session.press(ChoiceButton::Straight);
+    EXPECT_EQ(session.state().cash, firstDrawAsCash(first));
+    session.startNight();
+    const std::uint32_t next = first + 1;  // 0 after the largest
+    EXPECT_EQ(session.seed(), next);
+    session.press(ChoiceButton::Straight);
+    EXPECT_EQ(session.state().cash, firstDrawAsCash(next)) << "night after seed " << first;
+  }
+}
+
+TEST(NightSessionTest, ANewNightStartsFromAFreshRecordAndTheOpeningScreen) {
+  test::RecordingScreen screen;
+  NightSession session(dorvalinStory(), screen, 7);
+  session.startNight();
+  session.game().state() = GameState{8, 59, 2, kSceneHome, 1, 1};
+  screen.take();
+  session.startNight();
+  // newGame alone would leave the rockers' friendship and the stun gun as they were.
+  EXPECT_EQ(session.state(), (GameState{100, 150, 0, kSceneStart, 0, 0}));
+  EXPECT_FALSE(session.nightIsOver());
+  EXPECT_EQ(session.endingLine(), "");
+  EXPECT_EQ(screen.shown().life, 100);
+  EXPECT_EQ(screen.shown().money, 150);
+}
+
+TEST(NightSessionTest, TheTallyGoesOnFromWhatWasStored) {
+  test::RecordingScreen screen;
+  NightSession session(dorvalinStory(), screen, 7, NightTally{6, 1});
+  session.startNight();
+  session.game().state().scene = kSceneStairs;
+  session.press(ChoiceButton::Straight);
+  EXPECT_EQ(tallyLine(session.tally()), "Ночей: 7, дома: 2");
+}
+
+}  // namespace
+}  // namespace dorvalin
