@@ -120,7 +120,7 @@ std::vector<std::string> sentFor(const std::string& key) {
 
 TEST(TerminalKeysTest, EveryKeyTheHintNamesDoesWhatItSays) {
   const std::vector<HintItem> hint = readHint();
-  ASSERT_EQ(hint.size(), 6U) << kKeysHint;
+  ASSERT_EQ(hint.size(), 6U) << ::testing::PrintToString(kKeysHint);
   for (const HintItem& item : hint) {
     for (const std::string& key : item.keys) {
       for (const std::string& sent : sentFor(key)) {
