@@ -158,13 +158,10 @@ void press(benchmark::State& state, bool repaint) {
   form.Form_Load();
   form.show();
   QCoreApplication::processEvents();
-  const std::array answers = {&dorvalin::Form1::da_Click, &dorvalin::Form1::net_Click,
-                              &dorvalin::Form1::levo_Click, &dorvalin::Form1::pravo_Click,
-                              &dorvalin::Form1::Прямо_Click};
   std::mt19937 choose(11);
   const long peakBefore = ownPeakRssKb();
   for (auto _ : state) {
-    (form.*answers[choose() % answers.size()])();
+    form.onAnswer(static_cast<dorvalin::ChoiceButton>(choose() % dorvalin::kChoiceButtonCount));
     if (repaint) form.repaint();
     if (dorvalin::nightIsOver(form.state().scene.value())) {
       state.PauseTiming();

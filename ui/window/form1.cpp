@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <array>
 #include <stdexcept>
 
 #include "core/mood_picture.h"
@@ -40,23 +41,13 @@ constexpr QSize kClientSize(7365 / 15, 3525 / 15);
 // from the start), short against the time anyone takes to read the opening passage.
 constexpr auto kLoadSoundAfterShow = std::chrono::milliseconds(300);
 
-struct PictureButton {
-  const char* name;
-  QRect box;
-  const char* tooltip;
-  const char* picture;
-  void (Form1::*handler)();
-  const char* caption = "";
-};
-
-// In tab order (tab indexes 1 to 6).
-const PictureButton kPictureButtons[] = {
-    {"da", twips(3000, 1200, 855, 735), "Да", "tick", &Form1::da_Click},
-    {"net", twips(4680, 1200, 855, 735), "Нет", "cross", &Form1::net_Click},
-    {"levo", twips(3000, 360, 855, 615), "Влево", "left", &Form1::levo_Click},
-    {"Прямо", twips(3840, 120, 855, 855), "Вперёд", "up", &Form1::Прямо_Click},
-    {"pravo", twips(4680, 360, 855, 615), "Вправо", "right", &Form1::pravo_Click},
-    {"end", twips(3840, 1080, 855, 975), "Выход", "door", &Form1::end_Click, " "},
+// Where each answer button sits, in ChoiceButton order.
+constexpr std::array<QRect, kChoiceButtonCount> kAnswerBoxes = {
+    twips(3000, 1200, 855, 735),  // Yes
+    twips(4680, 1200, 855, 735),  // No
+    twips(3000, 360, 855, 615),   // Left
+    twips(4680, 360, 855, 615),   // Right
+    twips(3840, 120, 855, 855),   // Straight
 };
 
 // The one fatal error of the window's own: a mood picture it cannot show.
@@ -78,6 +69,21 @@ bool isExitKey(const QEvent& event) {
 
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A button showing one of the built-in pictures; a screen reader calls it by its tooltip.
+QPushButton* pictureButton(QWidget* parent, std::string_view name, QRect box,
+                           std::string_view tooltip, std::string_view picture) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(fromUtf8(name));
+  button->setGeometry(box);
+  button->setIcon(builtInPicture(fromUtf8(picture)));
+  button->setIconSize(builtInPictureSize(fromUtf8(picture)));
+  button->setToolTip(fromUtf8(tooltip));
+  button->setAccessibleName(button->toolTip());
+  // Return and Enter press the focused button, as Space does.
+  button->setAutoDefault(true);
+  return button;
 }
 
 QLineEdit* statBox(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
@@ -144,27 +150,22 @@ Form1::~Form1() = default;
 void Form1::buildControls() {
   life_ = statBox(this, "life", twips(360, 1440, 735, 285), QStringLiteral("Здоровье"));
 
+  // Tab indexes 1 to 6: the answers, then the exit.
   QWidget* previous = life_;
-  for (const PictureButton& row : kPictureButtons) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(QString::fromUtf8(row.name));
-    button->setGeometry(row.box);
-    const QString picture = QString::fromUtf8(row.picture);
-    button->setIcon(builtInPicture(picture));
-    button->setIconSize(builtInPictureSize(picture));
-    button->setText(QString::fromUtf8(row.caption));
-    button->setToolTip(QString::fromUtf8(row.tooltip));
-    button->setAccessibleName(button->toolTip());
-    // Return and Enter press the focused button, as Space does.
-    button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, row.handler);
+  for (const ChoiceButtonRow& row : choiceButtonsInTabOrder()) {
+    const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
+    auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture);
+    connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
     setTabOrder(previous, button);
     previous = button;
-    if (row.handler == &Form1::end_Click) exit_ = button;
   }
+  exit_ = pictureButton(this, "end", twips(3840, 1080, 855, 975), "Выход", "door");
+  exit_->setText(QStringLiteral(" "));
+  connect(exit_, &QPushButton::clicked, this, &Form1::end_Click);
+  setTabOrder(previous, exit_);
 
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
-  setTabOrder(previous, money_);
+  setTabOrder(exit_, money_);
 
   text3_ = new QTextEdit(this);
   text3_->setObjectName(QStringLiteral("Text3"));
@@ -208,11 +209,6 @@ void Form1::Form_Load() {
   guarded([this] { game_.newGame(); });
 }
 
-void Form1::da_Click() { runTurn(ChoiceButton::Yes); }
-void Form1::net_Click() { runTurn(ChoiceButton::No); }
-void Form1::levo_Click() { runTurn(ChoiceButton::Left); }
-void Form1::pravo_Click() { runTurn(ChoiceButton::Right); }
-void Form1::Прямо_Click() { runTurn(ChoiceButton::Straight); }
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
 void Form1::end_Click() { endProgram(); }
 
@@ -242,8 +238,8 @@ bool Form1::deferredPastTheTurn(std::function<void()> press) {
   return true;
 }
 
-void Form1::runTurn(ChoiceButton button) {
-  if (exitStatus_ || deferredPastTheTurn([this, button] { runTurn(button); })) return;
+void Form1::onAnswer(ChoiceButton button) {
+  if (exitStatus_ || deferredPastTheTurn([this, button] { onAnswer(button); })) return;
   gate_.hold();
   announcer_->turnStarts();
   guarded([&] { game_.pressButton(button); });

@@ -38,11 +38,7 @@ class Form1 : public QWidget, public Screen {
 
   // The window's event handlers.
   void Form_Load();
-  void da_Click();
-  void net_Click();
-  void levo_Click();
-  void pravo_Click();
-  void Прямо_Click();
+  void onAnswer(ChoiceButton button);
   void end_Click();
 
   // Screen, on the window's controls and the sound device.
@@ -69,7 +65,6 @@ class Form1 : public QWidget, public Screen {
 
  private:
   void buildControls();
-  void runTurn(ChoiceButton button);
   // A press that reaches a handler inside a turn without being input (a screen reader's
   // action, a click from code) waits for the turn's end like a held click; true if so.
   bool deferredPastTheTurn(std::function<void()> press);

@@ -4,8 +4,6 @@
 // As web/engine/recording_screen.h writes them.
 const SEPARATOR = '\x1e';
 const FIELD_SEPARATOR = '\x1f';
-// The answer buttons in the order of the game's ChoiceButton (core/choice_button.h).
-const BUTTONS = new Map([['da', 0], ['net', 1], ['levo', 2], ['pravo', 3], ['Прямо', 4]]);
 
 // How a night draws its random fractions: from the clock, from a fixed seed, or from a
 // queue that only tests fill.
@@ -44,9 +42,9 @@ export async function loadEngine() {
   const call = (pointer) => operations(game.UTF8ToString(pointer));
   return {
     newGame: (mode, seed = 0) => call(game._dorvalin_new_game(mode, seed)),
-    // button is the control's name: da, net, levo, pravo or Прямо; the game refuses any
-    // other, so a name the page got wrong is never a press of Да.
-    press: (button) => call(game._dorvalin_press(BUTTONS.get(button) ?? -1)),
+    // button is the game's number of the button, its control's data-button; the game
+    // refuses any other, so a number the page got wrong is never a press of Да.
+    press: (button) => call(game._dorvalin_press(Number.isInteger(button) ? button : -1)),
     queueFraction: (fraction) => game._dorvalin_queue_fraction(fraction),
   };
 }

@@ -12,7 +12,7 @@ export class Form1 {
     this.picCondition = $('picCondition');
     this.nightOver = $('nightOver');
     this.fatalCover = $('fatal');
-    this.answerButtons = ['da', 'net', 'levo', 'pravo', 'Прямо'].map($);
+    this.answerButtons = [...document.querySelectorAll('[data-button]')];
     this.endButton = $('end');
     this.newGameButton = $('newGame');
     // A picture once loaded is shown again from memory, the browser's own cache.

@@ -44,7 +44,7 @@ async function main() {
   const night = new Night(engine, form, muteIfAsked(new CuePlayer()), random);
 
   for (const button of form.answerButtons) {
-    button.addEventListener('click', () => night.press(button.id));
+    button.addEventListener('click', () => night.press(Number(button.dataset.button)));
   }
   form.endButton.addEventListener('click', () => night.quit());
   document.addEventListener('keydown', (event) => {
