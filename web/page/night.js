@@ -73,17 +73,17 @@ export class Night {
   }
 
   async #play(operations, generation) {
-    for (const { tag, text, detail } of operations) {
+    for (const { word, text, condition } of operations) {
       if (generation !== this.#generation || this.#fatal) return;
-      switch (tag) {
-        case 'n': this.#form.narrate(text); break;
-        case 'l': this.#form.showLife(text); break;
-        case 'm': this.#form.showMoney(text); break;
-        case 'p': await this.#showMoodPicture(text, detail); break;
-        case 'c': await this.#playCue(text); break;
-        case 'e': this.quit(); break;
-        case 'f': this.#stop(text); break;
-        default: this.#stop(`Внутренняя ошибка: неизвестная операция «${tag}».`);
+      switch (word) {
+        case 'narrate': this.#form.narrate(text); break;
+        case 'life': this.#form.showLife(text); break;
+        case 'money': this.#form.showMoney(text); break;
+        case 'picture': await this.#showMoodPicture(text, condition); break;
+        case 'cue': await this.#playCue(text); break;
+        case 'exit': this.quit(); break;
+        case 'fatal': this.#stop(text); break;
+        default: this.#stop(`Внутренняя ошибка: неизвестная операция «${word}».`);
       }
     }
   }
