@@ -72,9 +72,9 @@ class InputStorm : public WindowTest {
 
 TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   load(stormStory());
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (int n = 0; n <= kClicks; ++n) random.push(fractionForTurn(n));
 
   // The clicks go in at the first chance the window gets while the cue sounds.
@@ -82,7 +82,7 @@ TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   bool inTurnWhenClicked = false;
   QTimer storm;
   QObject::connect(&storm, &QTimer::timeout, [&] {
-    if (!form->inTurn()) return;
+    if (!window->inTurn()) return;
     storm.stop();
     inTurnWhenClicked = true;
     turnsWhenClicked = turns();

@@ -1,4 +1,4 @@
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,12 +115,12 @@ void divider(QWidget* parent, const char* name, int x) {
 
 }  // namespace
 
-void Form1::showFatalMessageBox(QWidget* window, const QString& message) {
+void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
   QMessageBox::critical(window, QStringLiteral(DORVALIN_NAME), message);
 }
 
-Form1::Form1(const Story& story, RandomSource& random,
-             std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
+GameWindow::GameWindow(const Story& story, RandomSource& random,
+                       std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
     : game_(story, *this, random),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
@@ -145,9 +145,9 @@ Form1::Form1(const Story& story, RandomSource& random,
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-Form1::~Form1() = default;
+GameWindow::~GameWindow() = default;
 
-void Form1::buildControls() {
+void GameWindow::buildControls() {
   life_ = statBox(this, "life", twips(360, 1440, 735, 285), QStringLiteral("Здоровье"));
 
   // Tab indexes 1 to 6: the answers, then the exit.
@@ -161,28 +161,28 @@ void Form1::buildControls() {
   }
   exit_ = pictureButton(this, "end", twips(3840, 1080, 855, 975), "Выход", "door");
   exit_->setText(QStringLiteral(" "));
-  connect(exit_, &QPushButton::clicked, this, &Form1::end_Click);
+  connect(exit_, &QPushButton::clicked, this, &GameWindow::onExit);
   setTabOrder(previous, exit_);
 
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
   setTabOrder(exit_, money_);
 
-  text3_ = new QTextEdit(this);
-  text3_->setObjectName(QStringLiteral("Text3"));
-  text3_->setGeometry(twips(120, 2160, 7095, 1245));
-  text3_->setAcceptRichText(false);
+  narration_ = new QTextEdit(this);
+  narration_->setObjectName(QStringLiteral("Text3"));
+  narration_->setGeometry(twips(120, 2160, 7095, 1245));
+  narration_->setAcceptRichText(false);
   // The story is read, not written: it keeps the focus, the caret and selection by mouse
   // and keyboard, so a screen reader's Say All reads it and the player can copy it.
-  text3_->setReadOnly(true);
-  text3_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text3_->setTabChangesFocus(true);
-  text3_->setLineWrapMode(QTextEdit::WidgetWidth);
-  text3_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text3_->setFont(narrationFont());
-  text3_->setAccessibleName(QStringLiteral("Рассказ"));
-  setTabOrder(money_, text3_);
+  narration_->setReadOnly(true);
+  narration_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  narration_->setTabChangesFocus(true);
+  narration_->setLineWrapMode(QTextEdit::WidgetWidth);
+  narration_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  narration_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  narration_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  narration_->setFont(narrationFont());
+  narration_->setAccessibleName(QStringLiteral("Рассказ"));
+  setTabOrder(money_, narration_);
 
   divider(this, "Line1", 2880);
   divider(this, "Line2", 5640);
@@ -198,47 +198,47 @@ void Form1::buildControls() {
   const QString coinsName = QStringLiteral("coins");
   coins->setPixmap(builtInPicture(coinsName).pixmap(builtInPictureSize(coinsName), 2.0));
 
-  pic_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
+  moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
 
-  announcer_ = new TurnAnnouncer(*this, *text3_, {life_, money_});
+  announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
 
   life_->setFocus();
 }
 
-void Form1::Form_Load() {
+void GameWindow::newGame() {
   guarded([this] { game_.newGame(); });
 }
 
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
-void Form1::end_Click() { endProgram(); }
+void GameWindow::onExit() { endProgram(); }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  end_Click();
+  onExit();
 }
 
 // libSDL2 takes tens of milliseconds to load: not at start-up, where the window would
 // open later, nor at the first click, where the first cue would sound late.
-void Form1::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   QTimer::singleShot(kLoadSoundAfterShow, this, [this] { cues_.loadLibraryAhead(); });
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
   // Keys in this window only, not in a message box it opens.
   if (widget == nullptr || widget->window() != this || !isExitKey(*event)) return false;
-  end_Click();
+  onExit();
   return true;
 }
 
-bool Form1::deferredPastTheTurn(std::function<void()> press) {
+bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
   if (!gate_.holding()) return false;
   gate_.defer(std::move(press));
   return true;
 }
 
-void Form1::onAnswer(ChoiceButton button) {
+void GameWindow::onAnswer(ChoiceButton button) {
   if (exitStatus_ || deferredPastTheTurn([this, button] { onAnswer(button); })) return;
   gate_.hold();
   announcer_->turnStarts();
@@ -248,7 +248,7 @@ void Form1::onAnswer(ChoiceButton button) {
   gate_.deliverHeld([this] { return exitStatus_.has_value(); });
 }
 
-void Form1::guarded(const std::function<void()>& step) {
+void GameWindow::guarded(const std::function<void()>& step) {
   QString message;
   try {
     step();
@@ -268,21 +268,21 @@ void Form1::guarded(const std::function<void()>& step) {
   finish(kExitFatal);
 }
 
-void Form1::finish(int status) {
+void GameWindow::finish(int status) {
   exitStatus_ = status;
   hide();
-  // Before the event loop has started (a fatal error in Form_Load) main returns the
+  // Before the event loop has started (a fatal error in newGame) main returns the
   // status itself; exit() then would only make the next event loop end at once.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(status);
 }
 
-void Form1::narrate(std::string_view text) { text3_->setPlainText(fromUtf8(text)); }
+void GameWindow::narrate(std::string_view text) { narration_->setPlainText(fromUtf8(text)); }
 
-void Form1::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
+void GameWindow::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
 
-void Form1::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
+void GameWindow::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
 
-void Form1::showMoodPicture(std::string_view path) {
+void GameWindow::showMoodPicture(std::string_view path) {
   const media::LoadedPicture loaded = media::loadMoodPicture(path, mediaFolders_);
   if (!loaded.image) throw MoodPictureUnavailable(loaded.reason);
   const media::Image& picture = *loaded.image;
@@ -291,20 +291,20 @@ void Form1::showMoodPicture(std::string_view path) {
   const QImage image = QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                               picture.height, picture.width * 4, QImage::Format_RGB32)
                            .copy();
-  pic_->setPixmap(QPixmap::fromImage(image));
+  moodPicture_->setPixmap(QPixmap::fromImage(image));
   if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
-    pic_->setAccessibleDescription(fromUtf8(condition));
+    moodPicture_->setAccessibleDescription(fromUtf8(condition));
   }
   // Not stretched: the box takes the picture's size from its top-left corner.
-  pic_->resize(image.size());
+  moodPicture_->resize(image.size());
 }
 
-void Form1::playCue(std::string_view path) {
+void GameWindow::playCue(std::string_view path) {
   if (!cues_.deviceReady()) return;
   if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
   if (exitStatus_) throw PlayerLeft{};
 }
 
-void Form1::endProgram() { finish(kExitOk); }
+void GameWindow::endProgram() { finish(kExitOk); }
 
 }  // namespace dorvalin
