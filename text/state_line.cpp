@@ -7,7 +7,8 @@ namespace dorvalin {
 std::string stateLine(const GameState& s, int draws) {
   std::string out = "state";
   for (const StateField& field : kStateFields) {
-    out.append(" ").append(field.name).append("=").append(std::to_string((s.*field.member).value()));
+    out.append(" ").append(field.name).append("=");
+    out.append(std::to_string((s.*field.member).value()));
   }
   return out + " draws=" + std::to_string(draws) + "\n";
 }

@@ -86,7 +86,7 @@ try {
     '// Every media file of the site, by its name in lower case (web/build_site.mjs).\n' +
     `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
   writeFileSync(join(modules, 'random_modes.js'),
-    '// How a night draws its fractions, numbered as the game numbers them (web/build_site.mjs).\n' +
+    '// How a night draws its fractions, as the game numbers them (web/build_site.mjs).\n' +
     `export const RandomMode = ${JSON.stringify(tables.randomModes)};\n`);
   execFileSync(args.esbuild ?? 'esbuild', [
     'main.js', '--bundle', '--format=esm', '--charset=utf8', '--log-level=warning',
