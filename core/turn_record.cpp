@@ -25,24 +25,16 @@ void TurnRecord::line(std::string_view word, std::string_view text) {
   lines_.append(word).append(" ").append(text).append("\n");
 }
 
-void TurnRecord::narrate(std::string_view text) { line("narrate", escapedText(text)); }
-void TurnRecord::showLife(Int16 value) { line("life", std::to_string(value.value())); }
-void TurnRecord::showMoney(Int16 value) { line("money", std::to_string(value.value())); }
-
 void TurnRecord::showMoodPicture(std::string_view path) {
   line("picture", path);
   const std::string_view condition = conditionOfPicture(path);
   if (conditions_ == Conditions::Written && !condition.empty()) line("condition", condition);
 }
 
-void TurnRecord::playCue(std::string_view path) { line("cue", path); }
-
 void TurnRecord::endProgram() {
   lines_ += "exit\n";
   ended_ = true;
 }
-
-void TurnRecord::fatal(std::string_view message) { line("fatal", escapedText(message)); }
 
 std::string TurnRecord::take() { return std::exchange(lines_, {}); }
 

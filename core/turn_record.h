@@ -24,18 +24,22 @@
 
 namespace dorvalin {
 
+// TEXT as a narrate or fatal line spells it.
+std::string escapedText(std::string_view text);
+
 class TurnRecord : public Screen {
  public:
   enum class Conditions { Left, Written };
   explicit TurnRecord(Conditions conditions = Conditions::Left) : conditions_(conditions) {}
 
-  void narrate(std::string_view text) override;
-  void showLife(Int16 value) override;
-  void showMoney(Int16 value) override;
+  void narrate(std::string_view text) override { line("narrate", escapedText(text)); }
+  void showLife(Int16 value) override { line("life", std::to_string(value.value())); }
+  void showMoney(Int16 value) override { line("money", std::to_string(value.value())); }
+  // With its condition, when asked for.
   void showMoodPicture(std::string_view path) override;
-  void playCue(std::string_view path) override;
+  void playCue(std::string_view path) override { line("cue", path); }
   void endProgram() override;
-  void fatal(std::string_view message);
+  void fatal(std::string_view message) { line("fatal", escapedText(message)); }
 
   // The lines written since the last take.
   std::string take();
@@ -48,8 +52,5 @@ class TurnRecord : public Screen {
   std::string lines_;
   bool ended_ = false;
 };
-
-// TEXT as a narrate or fatal line spells it.
-std::string escapedText(std::string_view text);
 
 }  // namespace dorvalin

@@ -71,39 +71,42 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A button showing one of the built-in pictures; a screen reader calls it by its tooltip.
+// A control of the window: its name, its place and what a screen reader calls it.
+template <class Control>
+Control* placed(QWidget* parent, std::string_view name, QRect box, const QString& accessibleName) {
+  auto* control = new Control(parent);
+  control->setObjectName(fromUtf8(name));
+  control->setGeometry(box);
+  control->setAccessibleName(accessibleName);
+  return control;
+}
+
+// A button showing one of the built-in pictures, called by its tooltip.
 QPushButton* pictureButton(QWidget* parent, std::string_view name, QRect box,
                            std::string_view tooltip, std::string_view picture) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(fromUtf8(name));
-  button->setGeometry(box);
+  auto* button = placed<QPushButton>(parent, name, box, fromUtf8(tooltip));
   button->setIcon(builtInPicture(fromUtf8(picture)));
   button->setIconSize(builtInPictureSize(fromUtf8(picture)));
   button->setToolTip(fromUtf8(tooltip));
-  button->setAccessibleName(button->toolTip());
   // Return and Enter press the focused button, as Space does.
   button->setAutoDefault(true);
   return button;
 }
 
 QLineEdit* statBox(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromUtf8(name));
-  edit->setGeometry(box);
+  auto* edit = placed<QLineEdit>(parent, name, box, accessibleName);
   edit->setReadOnly(true);
-  edit->setAccessibleName(accessibleName);
   return edit;
 }
 
 QLabel* image(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->setGeometry(box);
+  auto* label = placed<QLabel>(parent, name, box, accessibleName);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAccessibleName(accessibleName);
   return label;
 }
 
+// The shape comes before the name: a screen reader takes the line's role from its shape
+// when it first asks about the line.
 void divider(QWidget* parent, const char* name, int x) {
   auto* line = new QFrame(parent);
   line->setObjectName(QString::fromUtf8(name));
