@@ -4,17 +4,6 @@
 
 namespace dorvalin {
 
-namespace {
-
-void fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
-  if (rule.guard(turn)) {
-    turn.recordFired(rule);
-    rule.act(turn);
-  }
-}
-
-}  // namespace
-
 void Game::newGame() {
   random_.seedFromClock();
   state_.health = 100;
@@ -26,17 +15,14 @@ void Game::newGame() {
   state_.weaponCount = 0;
   screen_.narrate(story_.openingPassage);
   drawsLastPress_ = 0;
-  lastPressEndedEarly_ = false;
-  fired_.clear();
 }
 
 void Game::pressButton(ChoiceButton button) {
   const RuleList& list = story_.list(button);
-  fired_.clear();
-  Turn turn(state_, screen_, random_, fired_);
+  Turn turn(state_, screen_, random_, observer_);
   for (const RuleItem& item : list.items) {
     if (const auto* draw = std::get_if<DrawPoint>(&item)) {
-      turn.drawn = draw->draw(turn);
+      turn.runDrawPoint(draw->draw);
     } else {
       fireIfGuardHolds(std::get<SceneRule>(item), turn);
     }
@@ -47,7 +33,14 @@ void Game::pressButton(ChoiceButton button) {
     for (const SceneRule& rule : list.afterTurn) fireIfGuardHolds(rule, turn);
   }
   drawsLastPress_ = turn.draws();
-  lastPressEndedEarly_ = turn.endedEarly();
+  if (observer_ != nullptr) observer_->pressEnded(turn.endedEarly());
+}
+
+void Game::fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
+  if (rule.guard(turn)) {
+    if (observer_ != nullptr) observer_->ruleFired(rule);
+    rule.act(turn);
+  }
 }
 
 void Game::endTurn(Turn& turn) {

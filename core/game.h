@@ -2,9 +2,7 @@
 // The turn engine. It holds the game state and runs the story it is given; it knows
 // nothing of any particular story.
 
-#include <span>
-#include <vector>
-
+#include "core/press_observer.h"
 #include "core/rules.h"
 
 namespace dorvalin {
@@ -25,21 +23,19 @@ class Game {
 
   // How many random fractions the last press took.
   int drawsLastPress() const { return drawsLastPress_; }
-  // Whether a rule of the last press ended it before the end-of-turn update.
-  bool lastPressEndedEarly() const { return lastPressEndedEarly_; }
-  // The rules that fired in the last press, in order.
-  std::span<const SceneRule* const> firedLastPress() const { return fired_; }
+  // Tells this observer of every press from now on; nullptr for none.
+  void setObserver(PressObserver* observer) { observer_ = observer; }
 
  private:
   void endTurn(Turn& turn);
+  void fireIfGuardHolds(const SceneRule& rule, Turn& turn);
 
   const Story& story_;
   Screen& screen_;
   RandomSource& random_;
   GameState state_{};
+  PressObserver* observer_ = nullptr;
   int drawsLastPress_ = 0;
-  bool lastPressEndedEarly_ = false;
-  std::vector<const SceneRule*> fired_;
 };
 
 }  // namespace dorvalin

@@ -1,11 +1,16 @@
 #include "core/random_source.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "core/cxx20_fallbacks.h"
 
 namespace dorvalin {
+
+int RandomSource::wholeBelow(int n) {
+  return static_cast<int>(std::floor(next() * static_cast<float>(n)));
+}
 
 float secondsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();

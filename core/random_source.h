@@ -18,6 +18,9 @@ class RandomSource {
   virtual void seedFromClock() = 0;
   // A uniform fraction in [0, 1); never 1.0.
   virtual float next() = 0;
+  // Int(Rnd × N): a fresh fraction times N, cut down to a whole number, 0 to N − 1. A
+  // source that chooses the whole numbers itself (the odds solver's) answers directly.
+  virtual int wholeBelow(int n);
 };
 
 // Seconds since local midnight, fractions included, in single precision.

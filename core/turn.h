@@ -3,24 +3,23 @@
 // of the last draw point, and the operations a rule may perform.
 
 #include <string_view>
-#include <vector>
 
+#include "core/drawn_value.h"
 #include "core/game_state.h"
+#include "core/press_observer.h"
 #include "core/random_source.h"
 #include "core/screen.h"
 
 namespace dorvalin {
 
-struct SceneRule;
-
 class Turn {
  public:
-  Turn(GameState& state, Screen& screen, RandomSource& random,
-       std::vector<const SceneRule*>& fired)
-      : s(state), screen_(screen), random_(random), fired_(fired) {}
+  // The observer, when there is one, hears of every draw a rule reads.
+  Turn(GameState& state, Screen& screen, RandomSource& random, PressObserver* observer)
+      : s(state), drawn(observer), screen_(screen), random_(random), observer_(observer) {}
 
   GameState& s;
-  Single drawn{0.0F};
+  DrawnValue drawn;
 
   void narrate(std::string_view text) { screen_.narrate(text); }
   void playCue(std::string_view path, int times = 1) {
@@ -35,19 +34,25 @@ class Turn {
 
   // Int(Rnd × N): a fresh fraction times N, cut down to a whole number, 0 to N − 1.
   Single intRnd(int n);
-  // base + Int(Rnd × spread) + (k − weaponCount) × m, in exactly that order: the last
-  // term in checked 16-bit arithmetic, the sum in single precision.
-  Single fightDamage(int base, int spread, int k, int m);
+  // base + Int(Rnd × spread) + (evenAt − weaponCount) × perWeapon, in exactly that
+  // order: the last term in checked 16-bit arithmetic, the sum in single precision. With
+  // evenAt weapons the weapons add nothing; each one fewer adds perWeapon, each one more
+  // takes it off.
+  Single fightDamage(int base, int spread, int evenAt, int perWeapon);
+
+  // Runs a draw point: its value becomes `drawn`, and its draws count as read only when a
+  // rule reads `drawn`.
+  void runDrawPoint(Single (*draw)(Turn&));
 
   bool endedEarly() const { return endedEarly_; }
   int draws() const { return draws_; }
-  void recordFired(const SceneRule& rule) { fired_.push_back(&rule); }
 
  private:
   Screen& screen_;
   RandomSource& random_;
-  std::vector<const SceneRule*>& fired_;
+  PressObserver* observer_;
   bool endedEarly_ = false;
+  bool inDrawPoint_ = false;
   int draws_ = 0;
 };
 

@@ -142,6 +142,14 @@ Parsed parseLine(const std::vector<std::string_view>& w) {
 
 }  // namespace
 
+std::variant<SetFields, std::string> parseFieldValues(const std::vector<std::string_view>& words) {
+  std::vector<std::string_view> line{"set"};
+  line.insert(line.end(), words.begin(), words.end());
+  Parsed parsed = parseFields(line);
+  if (auto* reason = std::get_if<std::string>(&parsed)) return *reason;
+  return std::get<SetFields>(std::get<Command>(std::move(parsed)));
+}
+
 std::variant<std::vector<Line>, Error> parse(std::string_view text) {
   std::vector<Line> lines;
   int number = 0;

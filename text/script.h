@@ -43,4 +43,8 @@ struct Error {
 // Reads a whole script; the first bad line is the error.
 std::variant<std::vector<Line>, Error> parse(std::string_view text);
 
+// FIELD=VALUE words checked as `set` checks them, for a program that takes a state on its
+// command line: the fields, or the message a script line with these words would get.
+std::variant<SetFields, std::string> parseFieldValues(const std::vector<std::string_view>& words);
+
 }  // namespace dorvalin::script

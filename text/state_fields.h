@@ -3,6 +3,7 @@
 // transcripts print them under, in the order a transcript's state line lists them.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -22,5 +23,15 @@ inline constexpr std::array kStateFields = {
     StateField{"rockersFriend", &GameState::rockersFriend},
     StateField{"hasShocker", &GameState::hasShocker},
 };
+
+// The state as FIELD=VALUE words, in that order, as a script's set line would give it.
+inline std::string fieldValues(const GameState& state) {
+  std::string out;
+  for (const StateField& field : kStateFields) {
+    if (!out.empty()) out += ' ';
+    out.append(field.name).append("=").append(std::to_string((state.*field.member).value()));
+  }
+  return out;
+}
 
 }  // namespace dorvalin

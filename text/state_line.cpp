@@ -5,12 +5,7 @@
 namespace dorvalin {
 
 std::string stateLine(const GameState& s, int draws) {
-  std::string out = "state";
-  for (const StateField& field : kStateFields) {
-    out.append(" ").append(field.name).append("=");
-    out.append(std::to_string((s.*field.member).value()));
-  }
-  return out + " draws=" + std::to_string(draws) + "\n";
+  return "state " + fieldValues(s) + " draws=" + std::to_string(draws) + "\n";
 }
 
 }  // namespace dorvalin

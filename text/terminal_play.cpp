@@ -12,10 +12,13 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/exit_status.h"
 #include "core/game.h"
 #include "core/utf8.h"
+#include "story/scenes.h"
+#include "text/odds_hint.h"
 #include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 
@@ -149,8 +152,12 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   GeneratorRandom random(seed);
   Game game(story, screen, random);
   const RawTerminal terminal;
+  // Solved only when first asked; it plays copies of the turns with draws of its own.
+  odds::NightHints hints(story, nightIsOver);
+  bool oddsAsked = false;
   try {
     game.newGame();
+    hints.started(game.state());
     while (true) {
       draw(screen);
       std::optional<KeyBinding> key;
@@ -161,6 +168,20 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
           draw(screen);
           if (!sent) continue;
         }
+        if (sent && isOddsKey(*sent)) {
+          // The first answer can take the whole night's solving, a few seconds.
+          if (!std::exchange(oddsAsked, true)) std::cout << " Считаю шансы…\n" << std::flush;
+          if (hints.nightIsOver(game.state())) {
+            for (const std::string& line :
+                 wrapText(verdictLine(hints.verdict(game.state())), terminalWidth() - 1)) {
+              std::cout << " " << line << "\n";
+            }
+          } else {
+            std::cout << oddsHint(hints.odds(game.state()));
+          }
+          std::cout << std::flush;
+          continue;
+        }
         // Input that has run out ends the game as the exit key would.
         key = sent ? keyBinding(*sent) : keys::ending("");
       }
@@ -169,6 +190,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
         return kExitOk;
       }
       screen.newTurn();
+      hints.pressed(game.state());
       game.pressButton(*key->answer);
     }
   } catch (const OverflowTrap& trap) {

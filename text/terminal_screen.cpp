@@ -6,6 +6,7 @@
 #include "core/mood_picture.h"
 #include "core/utf8.h"
 #include "story/media_names.h"
+#include "text/odds_hint.h"
 #include "text/terminal_keys.h"
 
 namespace dorvalin {
@@ -111,8 +112,10 @@ std::string TerminalScreen::render(int width) const {
     out += indented(wrapItems(items, " ", inside));
   }
   out += "\n" + indented(wrapText(passage_, inside));
-  // The window's buttons: the keys that stand for them.
-  out += "\n" + indented(wrapItems(kKeysHint, " · ", inside));
+  // The window's buttons: the keys that stand for them, and the key that asks the odds.
+  std::vector<std::string_view> keys(kKeysHint.begin(), kKeysHint.end());
+  keys.push_back(kOddsKeyHint);
+  out += "\n" + indented(wrapItems(keys, " · ", inside));
   return out;
 }
 

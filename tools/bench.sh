@@ -3,7 +3,8 @@
 # second of the bare engine, one press in the window with sound muted, the game's start
 # to first paint and peak memory against a bare Qt window that shows one line of text
 # (and, for context, one that shows none), the silence between cues and the time from a
-# click to a cue's first sample handed to the audio device.
+# click to a cue's first sample handed to the audio device; the odds of the whole night
+# and one hint.
 # Then the browser front end in headless Chromium: its first complete screen against a
 # static page, the bytes sent before it, and a press with sound muted.
 #
@@ -21,7 +22,7 @@ tools/setup-debian.sh
 # The bench preset, in the folder asked for.
 cmake --preset bench -B "$build" >/dev/null
 # Two jobs by default: the build machine is usually shared.
-cmake --build "$build" -j"${JOBS:-2}" --target engine_bench ui_bench
+cmake --build "$build" -j"${JOBS:-2}" --target engine_bench solver_bench ui_bench
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
@@ -29,13 +30,14 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
 [ -n "${DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 "$build/bench/engine_bench" --benchmark_out="$results/engine.json" --benchmark_out_format=json
+"$build/bench/solver_bench" --benchmark_out="$results/solver.json" --benchmark_out_format=json
 # SDL's disk driver warns on every device it opens, and Qt on every start of a probe
 # when run as root with no runtime folder; nothing else is dropped.
 "$build/bench/ui_bench" --benchmark_out="$results/ui.json" --benchmark_out_format=json \
   2> >(grep -v -e "SDL disk i/o audio driver" -e "Writing to file" \
                -e "XDG_RUNTIME_DIR not set" >&2)
 
-python3 - "$results/engine.json" "$results/ui.json" <<'SUMMARY'
+python3 - "$results/engine.json" "$results/ui.json" "$results/solver.json" <<'SUMMARY'
 import json
 import sys
 
@@ -45,11 +47,11 @@ def runs(path):
         return {b["name"].split("/iterations:")[0].removesuffix("/manual_time"): b
                 for b in json.load(f)["benchmarks"]}
 
-engine, ui = runs(sys.argv[1]), runs(sys.argv[2])
+engine, ui, solver = runs(sys.argv[1]), runs(sys.argv[2]), runs(sys.argv[3])
 
-def seconds(run):
+def seconds(run, clock="real_time"):
     scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[run["time_unit"]]
-    return run["real_time"] * scale
+    return run[clock] * scale
 
 def cpu_model():
     with open("/proc/cpuinfo") as f:
@@ -90,6 +92,14 @@ first, later = ui["CueLatency/first"], ui["CueLatency/later"]
 print(f"Click to a cue's first sample:       first cue of a run median {first['ms_median']:.1f} ms, "
       f"longest {first['ms_max']:.1f} ms (target 20); later cues median {later['ms_median']:.1f} ms, "
       f"longest {later['ms_max']:.1f} ms (target 5); the device's own buffer comes on top")
+night, cold, warm = solver["wholeNight"], solver["hintFromScratch"], solver["hintAfterTheWholeNight"]
+# Processor time is the target's measure: on a shared machine the wall clock also counts
+# the other builds' turns.
+print(f"Odds of the whole night:             {night['states']:,.0f} states solved in "
+      f"{seconds(night, 'cpu_time') * 1e3:.0f} ms of processor time (target 2000), "
+      f"{seconds(night) * 1e3:.0f} ms on the clock")
+print(f"Odds, one hint in the night:         {seconds(warm, 'cpu_time') * 1e6:.1f} us once the "
+      f"night is solved; {seconds(cold, 'cpu_time') * 1e3:.0f} ms from nothing (target 50)")
 SUMMARY
 
 # The browser front end, built as tools/web.sh builds it for players.

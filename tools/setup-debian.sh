@@ -24,6 +24,7 @@ test_packages=(
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
   emscripten esbuild chromium   # the browser front end (esbuild bundles the page) and its tests
   hunspell hunspell-ru          # the page's Russian spelled correctly
+  graphviz                      # dorvalin-odds --map, the night's map in the README
 )
 # The browser tests' driver comes from npm; a Node from elsewhere may bring its own npm.
 command -v npm >/dev/null || test_packages+=(npm)

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/game.h"
+#include "support/press_log.h"
 #include "support/recording_screen.h"
 
 namespace dorvalin {
 namespace {
-
-SceneRule moveRule(std::string_view name, bool (*guard)(const Turn&), void (*act)(Turn&)) {
-  return SceneRule{name, guard, act};
-}
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -26,6 +25,7 @@ class EngineTest : public ::testing::Test {
   test::RecordingScreen screen;
   ScriptedRandom random;
   Game game{story, screen, random};
+  test::PressLog log{game};
 };
 
 TEST_F(EngineTest, NewGameFillsStateAndPaintsTheOpeningScreenInOrder) {
@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, DrawPointsDrawOnEveryPressWhateverTheScene) {
   story.lists[0].items = {
       DrawPoint{"a", [](Turn& t) { return t.intRnd(10); }},
-      moveRule("scene 1 only", [](const Turn& t) { return t.s.scene == 1; },
-               [](Turn& t) { t.s.cash = t.drawn; }),
+      SceneRule{"scene 1 only", [](const Turn& t) { return t.s.scene == 1; },
+                [](Turn& t) { t.s.cash = t.drawn; }},
       DrawPoint{"b", [](Turn& t) { return t.intRnd(10); }},
   };
   start();
@@ -102,8 +102,8 @@ TEST_F(EngineTest, AGuardSeesTheValueOfTheLatestDrawPoint) {
   story.lists[0].items = {
       DrawPoint{"first", [](Turn& t) { return t.intRnd(100); }},
       DrawPoint{"second", [](Turn& t) { return t.intRnd(10); }},
-      moveRule("keep", [](const Turn& t) { return t.s.scene == 0; },
-               [](Turn& t) { t.s.cash = t.drawn; }),
+      SceneRule{"keep", [](const Turn& t) { return t.s.scene == 0; },
+                [](Turn& t) { t.s.cash = t.drawn; }},
   };
   start();
   random.push(0.99F);
@@ -114,66 +114,73 @@ TEST_F(EngineTest, AGuardSeesTheValueOfTheLatestDrawPoint) {
 
 TEST_F(EngineTest, ARuleMovingToALaterRulesSceneCascadesInTheSamePress) {
   story.lists[2].items = {
-      moveRule("1 to 2", [](const Turn& t) { return t.s.scene == 1; },
-               [](Turn& t) { t.s.scene = 2; t.narrate("один"); }),
-      moveRule("2 to 3", [](const Turn& t) { return t.s.scene == 2; },
-               [](Turn& t) { t.s.scene = 3; t.narrate("два"); }),
+      SceneRule{"1 to 2", [](const Turn& t) { return t.s.scene == 1; },
+                [](Turn& t) {
+                  t.s.scene = 2;
+                  t.narrate("один");
+                }},
+      SceneRule{"2 to 3", [](const Turn& t) { return t.s.scene == 2; },
+                [](Turn& t) {
+                  t.s.scene = 3;
+                  t.narrate("два");
+                }},
   };
   start();
   game.state().scene = 1;
   press(ChoiceButton::Left);
   EXPECT_EQ(game.state().scene, 3);
   EXPECT_EQ(output(), "narrate один\nnarrate два\npicture bmp\\1.bmp\nlife 100\nmoney 150\n");
-  ASSERT_EQ(game.firedLastPress().size(), 2U);
-  EXPECT_EQ(game.firedLastPress()[1]->name, "2 to 3");
+  ASSERT_EQ(log.fired().size(), 2U);
+  EXPECT_EQ(log.fired()[1]->name, "2 to 3");
 }
 
 TEST_F(EngineTest, EarlierRulesAreNeverRevisited) {
   story.lists[2].items = {
-      moveRule("2 to 3", [](const Turn& t) { return t.s.scene == 2; },
-               [](Turn& t) { t.s.scene = 3; }),
-      moveRule("1 to 2", [](const Turn& t) { return t.s.scene == 1; },
-               [](Turn& t) { t.s.scene = 2; }),
+      SceneRule{"2 to 3", [](const Turn& t) { return t.s.scene == 2; },
+                [](Turn& t) { t.s.scene = 3; }},
+      SceneRule{"1 to 2", [](const Turn& t) { return t.s.scene == 1; },
+                [](Turn& t) { t.s.scene = 2; }},
   };
   start();
   game.state().scene = 1;
   press(ChoiceButton::Left);
   EXPECT_EQ(game.state().scene, 2);
-  EXPECT_EQ(game.firedLastPress().size(), 1U);
+  EXPECT_EQ(log.fired().size(), 1U);
 }
 
 TEST_F(EngineTest, AnEarlyEndSkipsTheRestOfTheListTheUpdateAndTheAfterTurnRules) {
   story.lists[1].items = {
-      moveRule("die now", [](const Turn& t) { return t.s.scene == 8; },
-               [](Turn& t) {
-                 t.s.health = 0;
-                 t.s.scene = 100;
-                 t.endTurnNow();
-               }),
+      SceneRule{"die now", [](const Turn& t) { return t.s.scene == 8; },
+                [](Turn& t) {
+                  t.s.health = 0;
+                  t.s.scene = 100;
+                  t.endTurnNow();
+                }},
       DrawPoint{"after the end", [](Turn& t) { return t.intRnd(2); }},
   };
-  story.lists[1].afterTurn = {moveRule("lost", [](const Turn& t) { return t.s.health <= 0; },
-                                       [](Turn& t) { t.narrate("Проиграли."); })};
+  story.lists[1].afterTurn = {SceneRule{"lost", [](const Turn& t) { return t.s.health <= 0; },
+                                        [](Turn& t) { t.narrate("Проиграли."); }}};
   start();
   game.state().scene = 8;
   press(ChoiceButton::No);
   EXPECT_EQ(output(), "");
   EXPECT_EQ(game.state().scene, 100);
   EXPECT_EQ(game.drawsLastPress(), 0);
+  EXPECT_TRUE(log.endedEarly());
 }
 
 TEST_F(EngineTest, AfterTurnRulesRunAfterTheUpdateOnTheUpdatedState) {
-  story.lists[1].items = {moveRule("hurt", [](const Turn& t) { return t.s.scene == 4; },
-                                   [](Turn& t) {
-                                     t.narrate("Ограбили.");
-                                     t.s.health = t.s.health - 25;
-                                     t.s.scene = 2;
-                                   })};
-  story.lists[1].afterTurn = {moveRule("lost", [](const Turn& t) { return t.s.health <= 0; },
-                                       [](Turn& t) {
-                                         t.narrate("Проиграли.");
-                                         t.s.scene = 99;
-                                       })};
+  story.lists[1].items = {SceneRule{"hurt", [](const Turn& t) { return t.s.scene == 4; },
+                                    [](Turn& t) {
+                                      t.narrate("Ограбили.");
+                                      t.s.health = t.s.health - 25;
+                                      t.s.scene = 2;
+                                    }}};
+  story.lists[1].afterTurn = {SceneRule{"lost", [](const Turn& t) { return t.s.health <= 0; },
+                                        [](Turn& t) {
+                                          t.narrate("Проиграли.");
+                                          t.s.scene = 99;
+                                        }}};
   start();
   game.state().scene = 4;
   game.state().health = 25;
@@ -184,11 +191,11 @@ TEST_F(EngineTest, AfterTurnRulesRunAfterTheUpdateOnTheUpdatedState) {
 }
 
 TEST_F(EngineTest, ARuleThatKillsAndMovesElsewhereStillEndsAtTheDeadScene) {
-  story.lists[3].items = {moveRule("run over", [](const Turn& t) { return t.s.scene == 61; },
-                                   [](Turn& t) {
-                                     t.s.health = 0;
-                                     t.s.scene = 800;
-                                   })};
+  story.lists[3].items = {SceneRule{"run over", [](const Turn& t) { return t.s.scene == 61; },
+                                    [](Turn& t) {
+                                      t.s.health = 0;
+                                      t.s.scene = 800;
+                                    }}};
   start();
   game.state().scene = 61;
   press(ChoiceButton::Right);
@@ -196,9 +203,9 @@ TEST_F(EngineTest, ARuleThatKillsAndMovesElsewhereStillEndsAtTheDeadScene) {
 }
 
 TEST_F(EngineTest, FightDamageIsComputedInItsFactoredForm) {
-  story.lists[4].items = {DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
-                          moveRule("store", [](const Turn&) { return true; },
-                                   [](Turn& t) { t.s.cash = t.drawn; })};
+  story.lists[4].items = {
+      DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
+      SceneRule{"store", [](const Turn&) { return true; }, [](Turn& t) { t.s.cash = t.drawn; }}};
   start();
   const struct {
     float fraction;
@@ -214,11 +221,56 @@ TEST_F(EngineTest, FightDamageIsComputedInItsFactoredForm) {
 }
 
 TEST_F(EngineTest, OverflowOfAWholeNumberTermTrapsEvenWhenTheSumWouldFit) {
-  story.lists[4].items = {DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }}};
+  story.lists[4].items = {
+      DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }}};
   start();
   game.state().weaponCount = -1700;  // (3 + 1700) × 20 = 34060 does not fit in 16 bits
   random.push(0.0F);
   EXPECT_THROW(press(ChoiceButton::Straight), OverflowTrap);
+}
+
+// The draws a press's observer hears of as read, in the order they are read.
+class DrawReads : public PressObserver {
+ public:
+  void drawRead(int draw) override { reads.push_back(draw); }
+  std::vector<int> reads;
+};
+
+TEST_F(EngineTest, ADrawPointsDrawsCountAsReadOnlyWhenARuleReadsTheValue) {
+  story.lists[4].items = {
+      DrawPoint{"unread", [](Turn& t) { return t.intRnd(10); }},
+      DrawPoint{"two draws", [](Turn& t) { return t.intRnd(10) + t.intRnd(10); }},
+      SceneRule{"guard reads", [](const Turn& t) { return t.s.health > t.drawn; },
+                [](Turn& t) { t.s.cash = t.intRnd(5); }},
+      DrawPoint{"read by an action",
+                [](Turn& t) { return t.fightDamage(1, 10, 0, 0); }},
+      SceneRule{"action reads", [](const Turn& t) { return t.s.scene == 0; },
+                [](Turn& t) { t.s.health = t.s.health - t.drawn; }},
+      DrawPoint{"unread at the end", [](Turn& t) { return t.intRnd(10); }},
+  };
+  DrawReads reads;
+  game.setObserver(&reads);
+  start();
+  for (int i = 0; i < 6; ++i) random.push(0.5F);
+  press(ChoiceButton::Straight);
+  // Draw 3 is the guarded rule's own, read as it is drawn; draw 4 goes into the damage.
+  EXPECT_EQ(reads.reads, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(game.drawsLastPress(), 6);
+  EXPECT_EQ(game.state().health, 100 - 6);
+}
+
+TEST_F(EngineTest, AWholeNumberIsTheFractionTimesNCutDown) {
+  // The largest fraction the generator gives must stay below N.
+  const float largest = GeneratorRandom::fractionFromBits(0xFFFFFFFFU);
+  const struct {
+    float fraction;
+    int n;
+    int whole;
+  } cases[] = {{0.0F, 50, 0}, {0.5F, 2, 1}, {0.499F, 2, 0}, {largest, 35, 34}, {largest, 1, 0}};
+  for (const auto& c : cases) {
+    random.push(c.fraction);
+    EXPECT_EQ(random.wholeBelow(c.n), c.whole) << c.fraction << " × " << c.n;
+  }
 }
 
 }  // namespace

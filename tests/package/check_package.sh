@@ -56,11 +56,13 @@ release=$(grep -o -m1 '<release version="[^"]*"' "$source/packaging/$app_id.meta
 # The file list, exactly: Debian's places for games, nothing stray.
 {
   printf '%s\n' \
-    usr/games/dorvalin usr/games/dorvalin-text \
+    usr/games/dorvalin usr/games/dorvalin-odds usr/games/dorvalin-text \
     "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/doc/dorvalin/copyright usr/share/doc/dorvalin/changelog.gz \
-    usr/share/man/man6/dorvalin.6.gz usr/share/man/man6/dorvalin-text.6.gz \
-    usr/share/man/ru/man6/dorvalin.6.gz usr/share/man/ru/man6/dorvalin-text.6.gz
+    usr/share/man/man6/dorvalin.6.gz usr/share/man/man6/dorvalin-odds.6.gz \
+    usr/share/man/man6/dorvalin-text.6.gz \
+    usr/share/man/ru/man6/dorvalin.6.gz usr/share/man/ru/man6/dorvalin-odds.6.gz \
+    usr/share/man/ru/man6/dorvalin-text.6.gz
   for size in 16x16 32x32 64x64; do echo "usr/share/icons/hicolor/$size/apps/$app_id.png"; done
   (cd "$source" && find bmp wav -type f -printf 'usr/share/games/dorvalin/%p\n')
 } | sort >"$work/expected-files"
@@ -101,6 +103,10 @@ done
 route="$source/tests/transcripts/routes/winning_night_stun_gun"
 (cd "$work/empty" && "$transcript_check" "$root/usr/games/dorvalin-text" "$route.script" "$route.expected") >&2 ||
   fail "dorvalin-text from the package does not play $route.script"
+
+# The odds from the unpacked root: on the stairs, home is certain.
+odds=$("$root/usr/games/dorvalin-odds" scene=90) || fail "dorvalin-odds from the package fails"
+[[ "$odds" == *"best play:  100.0000 %"* ]] || fail "dorvalin-odds from the package says: $odds"
 
 # The window from the unpacked root, off screen, started from an empty folder: it must
 # open its first mood picture from the packaged media and still be running then. The

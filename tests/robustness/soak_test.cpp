@@ -10,6 +10,7 @@
 #include "core/mood_picture.h"
 #include "story/scenes.h"
 #include "story/story.h"
+#include "support/press_log.h"
 #include "support/recording_screen.h"
 
 namespace dorvalin {
@@ -23,6 +24,7 @@ TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
   test::RecordingScreen screen;
   GeneratorRandom random(20261213);
   Game game(dorvalinStory(), screen, random);
+  test::PressLog log(game);
   std::mt19937 buttons(7);
   const test::Shown& shown = screen.shown();
   int games = 0;
@@ -38,7 +40,7 @@ TEST(SoakTest, AMillionRandomPressesKeepTheInvariants) {
     const int scene = s.scene.value();
     ASSERT_TRUE(isMapScene(scene) && !livesOnlyWithinAPress(scene))
         << "scene " << scene << " after press " << press;
-    if (game.lastPressEndedEarly()) {
+    if (log.endedEarly()) {
       // An early end leaves both boxes as they were and shows death itself.
       ASSERT_EQ(shown.life, before.life) << press;
       ASSERT_EQ(shown.money, before.money) << press;

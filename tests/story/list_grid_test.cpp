@@ -16,6 +16,7 @@
 #include "story/scenes.h"
 #include "story/story.h"
 #include "support/null_screen.h"
+#include "support/press_log.h"
 
 namespace dorvalin {
 namespace {
@@ -107,6 +108,7 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
   test::NullScreen screen;
   ScriptedRandom random;
   Game game(dorvalinStory(), screen, random);
+  test::PressLog log(game);
   game.state() = before;
   constexpr int kQueued = 8;
   for (int i = 0; i < kQueued; ++i) random.push(fraction);
@@ -118,7 +120,7 @@ void checkPress(const ListFacts& list, const GameState& before, float fraction) 
   const RuleList& rules = dorvalinStory().list(list.button);
   EXPECT_EQ(kQueued - static_cast<int>(random.left()), drawPoints(rules) + list.drawsOnTheSpot(scene));
 
-  const auto fired = game.firedLastPress();
+  const auto& fired = log.fired();
   const auto inList = std::count_if(fired.begin(), fired.end(), [&](const SceneRule* r) {
     return std::none_of(rules.afterTurn.begin(), rules.afterTurn.end(),
                         [&](const SceneRule& late) { return &late == r; });

@@ -15,6 +15,7 @@
 #include "story/scenes.h"
 #include "story/story.h"
 #include "support/null_screen.h"
+#include "support/press_log.h"
 
 namespace dorvalin {
 namespace {
@@ -47,6 +48,7 @@ struct SceneNotingGame {
   std::set<int> seen;
   test::NullScreen screen;
   Game game{dorvalinStory(), screen, random};
+  test::PressLog log{game};
 };
 
 struct PressResult {
@@ -63,7 +65,7 @@ PressResult press(const GameState& before, ChoiceButton button, const std::vecto
   // A press that took fewer fractions than the first one did would make the plan lie.
   EXPECT_EQ(noting.random.left(), 0U) << "scene " << before.scene << ", " << choiceButtonName(button);
   noting.seen.insert(noting.game.state().scene.value());
-  return {noting.game.state(), noting.seen, noting.game.firedLastPress().size()};
+  return {noting.game.state(), noting.seen, noting.log.fired().size()};
 }
 
 // How many fractions a press takes from this state (plain zeros are enough to find out).

@@ -20,7 +20,6 @@ class SameFraction : public RandomSource {
 
 void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) {
   test::RecordingScreen screen;
-  std::vector<const SceneRule*> fired;
   for (const int health : {-10, 1, 30, 31, 60, 71, 100, 500}) {
     for (const int cash : {0, 30, 50, 200, 1000}) {
       for (const int weapons : {0, 3}) {
@@ -28,7 +27,7 @@ void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) 
           for (const float fraction : {0.0F, 0.999F}) {
             GameState state{health, cash, weapons, 0, flags & 1, flags >> 1};
             SameFraction random(fraction);
-            Turn turn(state, screen, random, fired);
+            Turn turn(state, screen, random, nullptr);
             turn.drawn = Single(fraction * 100.0F);
             try {
               rule.act(turn);

@@ -1,0 +1,30 @@
+#pragma once
+// Every way one press can end, with its chance, found by running the engine itself.
+//
+// Each Int(Rnd × N) is taken as uniform over 0…N−1 and independent of the others. The
+// draws are chosen, not drawn: a press is first run with every draw at 0, and the first
+// draw a rule reads that has no value of its own yet is then tried at each of its values
+// in turn. A draw no rule reads cannot change the press, so the runs branch only on the
+// draws that decide it: a fight reads one of the six draws of the Straight list, not all
+// of them.
+
+#include <vector>
+
+#include "core/rules.h"
+
+namespace dorvalin::odds {
+
+struct PressOutcome {
+  GameState after;
+  bool overflow;  // the press stopped on a 16-bit overflow; `after` is where it stopped
+  double chance;
+};
+
+// The outcomes of pressing `button` in `state`, each state once, their chances summing to 1.
+std::vector<PressOutcome> pressOutcomes(const Story& story, const GameState& state,
+                                        ChoiceButton button);
+// The same into a list the caller keeps, for a caller that asks millions of times.
+void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
+                   std::vector<PressOutcome>& outcomes);
+
+}  // namespace dorvalin::odds

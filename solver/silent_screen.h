@@ -1,0 +1,18 @@
+#pragma once
+// The screen of a press run only to see where it ends.
+
+#include "core/screen.h"
+
+namespace dorvalin::odds {
+
+class SilentScreen : public Screen {
+ public:
+  void narrate(std::string_view) override {}
+  void showLife(Int16) override {}
+  void showMoney(Int16) override {}
+  void showMoodPicture(std::string_view) override {}
+  void playCue(std::string_view) override {}
+  void endProgram() override {}
+};
+
+}  // namespace dorvalin::odds

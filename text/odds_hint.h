@@ -1,0 +1,32 @@
+#pragma once
+// The odds in the terminal, shown only when the player asks: each answer's chance of
+// getting home from here, and at the end of a night how it went.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "solver/night_hints.h"
+
+namespace dorvalin {
+
+// Ш on the Russian layout and I on the Latin one: the same key, so it means the same
+// whichever layout is on, and no answer or ending uses it.
+inline constexpr std::array<std::string_view, 4> kOddsKeys = {"ш", "Ш", "i", "I"};
+// The last item of the line of keys.
+inline constexpr std::string_view kOddsKeyHint = "Ш/I шансы";
+
+constexpr bool isOddsKey(std::string_view sent) {
+  for (std::string_view key : kOddsKeys) {
+    if (key == sent) return true;
+  }
+  return false;
+}
+
+// The chance from here under the best play and each answer's, one line each.
+std::string oddsHint(const odds::Odds& odds);
+// One sentence, for the caller to wrap: the chance the night began with, and the answer
+// that was best at the press that decided it.
+std::string verdictLine(const odds::NightVerdict& verdict);
+
+}  // namespace dorvalin
