@@ -18,7 +18,8 @@ void presses(benchmark::State& bench) {
   std::uint32_t pick = 1;
   for (auto _ : bench) {
     pick = pick * 1664525U + 1013904223U;
-    game.pressButton(static_cast<dorvalin::ChoiceButton>((pick >> 24) % 5));
+    const auto button = (pick >> 24) % dorvalin::kChoiceButtonCount;
+    game.pressButton(static_cast<dorvalin::ChoiceButton>(button));
     if (dorvalin::nightIsOver(game.state().scene.value())) game.newGame();
   }
   bench.SetItemsProcessed(bench.iterations());

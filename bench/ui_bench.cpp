@@ -45,7 +45,7 @@
 #include "story/scenes.h"
 #include "story/story.h"
 #include "ui/audio/cue_player.h"
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 #include "tests/ui/wav_fixture.h"
 
 namespace {
@@ -154,21 +154,18 @@ long ownPeakRssKb() {
 void press(benchmark::State& state, bool repaint) {
   setenv("SDL_AUDIODRIVER", "off", 1);  // no device: every cue is skipped at once
   dorvalin::GeneratorRandom random(7);
-  dorvalin::Form1 form(dorvalin::dorvalinStory(), random, {DORVALIN_SOURCE_DIR});
-  form.Form_Load();
-  form.show();
+  dorvalin::GameWindow window(dorvalin::dorvalinStory(), random, {DORVALIN_SOURCE_DIR});
+  window.newGame();
+  window.show();
   QCoreApplication::processEvents();
-  const std::array answers = {&dorvalin::Form1::da_Click, &dorvalin::Form1::net_Click,
-                              &dorvalin::Form1::levo_Click, &dorvalin::Form1::pravo_Click,
-                              &dorvalin::Form1::Прямо_Click};
   std::mt19937 choose(11);
   const long peakBefore = ownPeakRssKb();
   for (auto _ : state) {
-    (form.*answers[choose() % answers.size()])();
-    if (repaint) form.repaint();
-    if (dorvalin::nightIsOver(form.state().scene.value())) {
+    window.onAnswer(static_cast<dorvalin::ChoiceButton>(choose() % dorvalin::kChoiceButtonCount));
+    if (repaint) window.repaint();
+    if (dorvalin::nightIsOver(window.state().scene.value())) {
       state.PauseTiming();
-      form.Form_Load();
+      window.newGame();
       state.ResumeTiming();
     }
   }

@@ -27,7 +27,7 @@
 #include "core/random_source.h"
 #include "story/story.h"
 #include "ui/audio/sdl_audio.h"
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 
 namespace {
 
@@ -91,11 +91,11 @@ int main(int argc, char** argv) {
   int justTheProgramName = 1;
   QApplication app(justTheProgramName, argv);
   dorvalin::GeneratorRandom random(1);
-  dorvalin::Form1 form(probeStory(), random, {std::filesystem::current_path()});
-  form.Form_Load();
-  form.show();
-  if (!QTest::qWaitForWindowExposed(&form)) return 1;
-  auto* yes = form.findChild<QPushButton*>(QStringLiteral("da"));
+  dorvalin::GameWindow window(probeStory(), random, {std::filesystem::current_path()});
+  window.newGame();
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  auto* yes = window.findChild<QPushButton*>(QStringLiteral("da"));
   QTest::qWait(1000);
 
   for (int i = 1; i < argc; ++i) {

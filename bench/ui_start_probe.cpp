@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 #include "ui/window/game_main.h"
 #include "ui_first_paint.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return dorvalin::runGame(app, [](dorvalin::Form1& form) { exitAfterFirstPaint(form); });
+  return dorvalin::runGame(app, [](dorvalin::GameWindow& window) { exitAfterFirstPaint(window); });
 }

@@ -7,37 +7,63 @@
 
 namespace dorvalin {
 
-// The five answer buttons: Yes (da), No (net), Left (levo), Right (pravo), Straight (Прямо).
 enum class ChoiceButton { Yes, No, Left, Right, Straight };
 
-inline constexpr std::size_t kChoiceButtonCount = 5;
-
-// Each button's name in replay scripts, transcripts and test reports.
-struct ChoiceButtonName {
+// Everything every front end knows of an answer button, read from here alone.
+struct ChoiceButtonRow {
   ChoiceButton button;
-  std::string_view name;
+  std::string_view scriptName;  // in replay scripts, transcripts and test reports
+  std::string_view control;     // the window's and the page's name for the control
+  std::string_view tooltip;     // also what a screen reader calls it
+  std::string_view picture;     // the built-in picture on its face
+  int tabIndex;                 // 1 to 5: Straight sits between Left and Right
 };
 
-inline constexpr std::array<ChoiceButtonName, kChoiceButtonCount> kChoiceButtonNames = {{
-    {ChoiceButton::Yes, "yes"},
-    {ChoiceButton::No, "no"},
-    {ChoiceButton::Left, "left"},
-    {ChoiceButton::Right, "right"},
-    {ChoiceButton::Straight, "straight"},
-}};
+// In the enum's order.
+inline constexpr std::array kChoiceButtons = {
+    ChoiceButtonRow{ChoiceButton::Yes, "yes", "da", "Да", "tick", 1},
+    ChoiceButtonRow{ChoiceButton::No, "no", "net", "Нет", "cross", 2},
+    ChoiceButtonRow{ChoiceButton::Left, "left", "levo", "Влево", "left", 3},
+    ChoiceButtonRow{ChoiceButton::Right, "right", "pravo", "Вправо", "right", 5},
+    ChoiceButtonRow{ChoiceButton::Straight, "straight", "Прямо", "Вперёд", "up", 4},
+};
+
+inline constexpr std::size_t kChoiceButtonCount = kChoiceButtons.size();
+
+constexpr const ChoiceButtonRow& choiceButtonRow(ChoiceButton button) {
+  return kChoiceButtons[static_cast<std::size_t>(button)];
+}
+
+// The rows as the player tabs through them.
+constexpr std::array<ChoiceButtonRow, kChoiceButtonCount> choiceButtonsInTabOrder() {
+  std::array<ChoiceButtonRow, kChoiceButtonCount> rows = kChoiceButtons;
+  for (const ChoiceButtonRow& row : kChoiceButtons) rows[row.tabIndex - 1] = row;
+  return rows;
+}
 
 constexpr std::string_view choiceButtonName(ChoiceButton button) {
-  for (const auto& [b, name] : kChoiceButtonNames) {
-    if (b == button) return name;
-  }
-  return "?";
+  return choiceButtonRow(button).scriptName;
 }
 
 constexpr std::optional<ChoiceButton> choiceButtonByName(std::string_view name) {
-  for (const auto& [b, n] : kChoiceButtonNames) {
-    if (n == name) return b;
+  for (const ChoiceButtonRow& row : kChoiceButtons) {
+    if (row.scriptName == name) return row.button;
   }
   return std::nullopt;
 }
+
+// Row i is the button numbered i, and the tab indexes are 1 to 5, each once.
+static_assert([] {
+  std::array<bool, kChoiceButtonCount> tabbed{};
+  for (std::size_t i = 0; i < kChoiceButtonCount; ++i) {
+    const ChoiceButtonRow& row = kChoiceButtons[i];
+    const auto tab = static_cast<std::size_t>(row.tabIndex - 1);
+    if (static_cast<std::size_t>(row.button) != i || tab >= tabbed.size() || tabbed[tab]) {
+      return false;
+    }
+    tabbed[tab] = true;
+  }
+  return true;
+}());
 
 }  // namespace dorvalin

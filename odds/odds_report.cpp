@@ -31,9 +31,10 @@ std::string percentOf(double chance) {
 std::string oddsReport(const GameState& state, const Odds& odds) {
   std::string out = "From " + fieldValues(state) + "\n";
   out += "Chance of getting home with the best play: " + percentOf(odds.best) + "\n";
-  for (const auto& [button, name] : kChoiceButtonNames) {
+  for (const ChoiceButtonRow& row : kChoiceButtons) {
+    const ChoiceButton button = row.button;
     const AnswerOdds& answer = odds.answers[static_cast<std::size_t>(button)];
-    out += "  " + padded(name, 9) + percentOf(answer.chance);
+    out += "  " + padded(row.scriptName, 9) + percentOf(answer.chance);
     if (answer.changesNothing) {
       out += "  changes nothing";
     } else if (button == odds.bestAnswer && odds.best > 0.0) {

@@ -50,7 +50,8 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
     const Odds odds = solver.odds(state, presses);
     const int scene = state.scene.value();
     double randomStay = 0.0;
-    for (const auto& [button, name] : kChoiceButtonNames) {
+    for (const ChoiceButtonRow& row : kChoiceButtons) {
+      const ChoiceButton button = row.button;
       for (const PressOutcome& o : presses[static_cast<std::size_t>(button)]) {
         if (!o.overflow && o.after == state) randomStay += o.chance / kChoiceButtonCount;
       }
@@ -58,7 +59,8 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
     const auto pass = [&](Weights& weights, Tally& tally, double weight, bool randomPlay) {
       tally.scenes[scene].weight += weight;
       tally.scenes[scene].chance += weight * odds.best;
-      for (const auto& [button, name] : kChoiceButtonNames) {
+      for (const ChoiceButtonRow& row : kChoiceButtons) {
+        const ChoiceButton button = row.button;
         const auto b = static_cast<std::size_t>(button);
         const std::vector<PressOutcome>& press = presses[b];
         double stay = 0.0;

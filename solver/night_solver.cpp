@@ -43,7 +43,8 @@ NightSolver::NightSolver(const Story& story, bool (*nightIsOver)(int scene))
 }
 
 void NightSolver::pressesFrom(const GameState& state, Presses& presses) const {
-  for (const auto& [button, name] : kChoiceButtonNames) {
+  for (const ChoiceButtonRow& row : kChoiceButtons) {
+    const ChoiceButton button = row.button;
     pressOutcomes(story_, state, button, presses[static_cast<std::size_t>(button)]);
   }
 }
@@ -168,7 +169,8 @@ Odds NightSolver::odds(const GameState& state, const Presses& presses) {
   Odds result;
   result.best = chance(state);
   double bestPressed = -1.0;
-  for (const auto& [button, name] : kChoiceButtonNames) {
+  for (const ChoiceButtonRow& row : kChoiceButtons) {
+    const ChoiceButton button = row.button;
     const std::vector<PressOutcome>& press = presses[static_cast<std::size_t>(button)];
     AnswerOdds& answer = result.answers[static_cast<std::size_t>(button)];
     answer.changesNothing = press.size() == 1 && staysPut(press.front(), state);

@@ -30,7 +30,8 @@ std::string percent(double chance) {
 
 std::string oddsHint(const odds::Odds& odds) {
   std::string out = " Шанс добраться домой при лучшей игре — " + percent(odds.best) + ".\n";
-  for (const auto& [button, name] : kChoiceButtonNames) {
+  for (const ChoiceButtonRow& row : kChoiceButtons) {
+    const ChoiceButton button = row.button;
     const odds::AnswerOdds& answer = odds.answers[static_cast<std::size_t>(button)];
     std::string word(answerWord(button));
     // Padded by letters, not bytes: the words are Cyrillic.

@@ -14,11 +14,11 @@ namespace {
 
 // The names of a table's rows as a message lists them: "a, b or c".
 template <typename Row, std::size_t N>
-std::string oneOf(const std::array<Row, N>& rows) {
+std::string oneOf(const std::array<Row, N>& rows, std::string_view Row::*name) {
   std::string out;
   for (std::size_t i = 0; i < N; ++i) {
     out += i == 0 ? "" : i + 1 == N ? " or " : ", ";
-    out += rows[i].name;
+    out += rows[i].*name;
   }
   return out;
 }
@@ -104,7 +104,10 @@ Parsed parseFields(const std::vector<std::string_view>& w) {
     for (const StateField& f : kStateFields) {
       if (f.name == name) field = &f;
     }
-    if (field == nullptr) return "unknown field " + quoted(name) + " (expected " + oneOf(kStateFields) + ")";
+    if (field == nullptr) {
+      return "unknown field " + quoted(name) + " (expected " +
+             oneOf(kStateFields, &StateField::name) + ")";
+    }
     long long n = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
     if (ec == std::errc::result_out_of_range ||
@@ -122,7 +125,8 @@ Parsed parseFields(const std::vector<std::string_view>& w) {
 Parsed parsePress(const std::vector<std::string_view>& w) {
   if (w.size() != 2) return std::string("press takes one button");
   if (const auto button = choiceButtonByName(w[1])) return Press{*button};
-  return "unknown button " + quoted(w[1]) + " (expected " + oneOf(kChoiceButtonNames) + ")";
+  return "unknown button " + quoted(w[1]) + " (expected " +
+         oneOf(kChoiceButtons, &ChoiceButtonRow::scriptName) + ")";
 }
 
 Parsed parseLine(const std::vector<std::string_view>& w) {

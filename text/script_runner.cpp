@@ -3,8 +3,9 @@
 #include <ostream>
 
 #include "core/game.h"
+#include "core/turn_record.h"
 #include "text/script.h"
-#include "text/transcript_screen.h"
+#include "text/state_line.h"
 
 namespace dorvalin {
 
@@ -27,7 +28,7 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
     return kExitBadScript;
   }
 
-  TranscriptScreen screen;
+  TurnRecord screen;
   ScriptedRandom random;
   Game game(story, screen, random);
   try {
@@ -64,7 +65,8 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
   } catch (const RandomQueueEmpty&) {
     return kExitBadScript;
   } catch (const OverflowTrap& trap) {
-    out << screen.take() << "fatal " << trap.what() << "\n";
+    screen.fatal(trap.what());
+    out << screen.take();
     return kExitFatal;
   }
   return kExitOk;

@@ -1,7 +1,10 @@
 // Puts the static site together: the page (its modules bundled into game.js by
-// esbuild), the compiled game, the window's built-in pictures, the media folders, the
-// media name list and the offline file list.
-//   node web/build_site.mjs --source REPO --game DIR --site OUT [--esbuild PROGRAM]
+// esbuild) with its answer buttons, the compiled game, the window's built-in pictures,
+// the media folders, the media name list and the offline file list.
+//   node web/build_site.mjs --source REPO --game DIR --site OUT --tables PROGRAM
+//                           [--esbuild PROGRAM]
+// --tables is the compiled web/engine/page_tables.cpp, which prints the game's numbering
+// of the answer buttons and of the random modes.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
@@ -14,7 +17,7 @@ import { mediaKey } from './page/media_key.js';
 const { values: args } = parseArgs({
   options: {
     source: { type: 'string' }, game: { type: 'string' }, site: { type: 'string' },
-    esbuild: { type: 'string' },
+    esbuild: { type: 'string' }, tables: { type: 'string' },
   },
 });
 const { source, game, site } = args;
@@ -39,6 +42,26 @@ for (const name of readdirSync(pictures).filter((n) => n.endsWith('.png'))) {
 }
 cpSync(join(pictures, 'src/icon.svg'), join(site, 'pictures/icon.svg'));
 
+// The answer buttons from the game's table, in tab order, each with its number in the
+// game as data-button and its picture at the picture's own size.
+const ANSWER_BUTTONS = /^ *<!-- The five answer buttons.*-->$/m;
+const attribute = (text) => text.replaceAll('&', '&amp;').replaceAll('"', '&quot;');
+function pictureSize(name) {
+  const png = readFileSync(join(pictures, `${name}.png`));
+  return { width: png.readUInt32BE(16), height: png.readUInt32BE(20) };
+}
+const tables = JSON.parse(execFileSync(process.execPath, [args.tables], { encoding: 'utf8' }));
+const markup = tables.answerButtons.map(({ button, control, tooltip, picture }) => {
+  const { width, height } = pictureSize(picture);
+  return `  <button id="${attribute(control)}" type="button" title="${attribute(tooltip)}" ` +
+    `aria-label="${attribute(tooltip)}" data-button="${button}"><img ` +
+    `src="pictures/${picture}.png" srcset="pictures/${picture}@2x.png 2x" width="${width}" ` +
+    `height="${height}" alt=""></button>`;
+});
+const index = readFileSync(join(page, 'index.html'), 'utf8');
+if (!ANSWER_BUTTONS.test(index)) throw new Error('index.html has no place for the answer buttons');
+writeFileSync(join(site, 'index.html'), index.replace(ANSWER_BUTTONS, () => markup.join('\n')));
+
 const mediaFiles = {};
 for (const folder of ['bmp', 'wav']) {
   cpSync(join(source, folder), join(site, folder), { recursive: true });
@@ -62,6 +85,9 @@ try {
   writeFileSync(join(modules, 'media_names.js'),
     '// Every media file of the site, by its name in lower case (web/build_site.mjs).\n' +
     `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
+  writeFileSync(join(modules, 'random_modes.js'),
+    '// How a night draws its fractions, as the game numbers them (web/build_site.mjs).\n' +
+    `export const RandomMode = ${JSON.stringify(tables.randomModes)};\n`);
   execFileSync(args.esbuild ?? 'esbuild', [
     'main.js', '--bundle', '--format=esm', '--charset=utf8', '--log-level=warning',
     '--external:./dorvalin-web.mjs', `--outfile=${join(site, 'game.js')}`,

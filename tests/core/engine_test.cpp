@@ -19,7 +19,7 @@ class EngineTest : public ::testing::Test {
     screen.take();
   }
   void press(ChoiceButton b) { game.pressButton(b); }
-  std::string output() { return test::describe(screen.take()); }
+  std::string output() { return screen.take(); }
 
   Story story{"Начало.", {}};
   test::RecordingScreen screen;

@@ -139,7 +139,7 @@ class BadMedia : public WindowTest {
     EXPECT_TRUE(message.contains(QString::fromUtf8(gamePath))) << message.toStdString();
     EXPECT_TRUE(message.contains(QString::fromStdString(media.path().string())))
         << message.toStdString();
-    EXPECT_EQ(form->exitStatus(), kExitFatal);
+    EXPECT_EQ(window->exitStatus(), kExitFatal);
     // The player reads it in Russian: only the paths in it may hold Latin letters.
     QString words = message;
     words.remove(QString::fromUtf8(gamePath));
@@ -150,7 +150,7 @@ class BadMedia : public WindowTest {
 
   // The non-silent frames SDL's disk driver received, once the window has gone.
   std::vector<Frame> heard() {
-    form.reset();
+    window.reset();
     std::vector<Frame> frames;
     for (const Frame f : readPlayed(playedFile())) {
       if (!f.silent()) frames.push_back(f);
@@ -160,7 +160,7 @@ class BadMedia : public WindowTest {
 
   void expectTheTurnWentOnSilently() {
     EXPECT_EQ(control<QTextEdit>("Text3")->toPlainText(), QStringLiteral("после звука"));
-    EXPECT_FALSE(form->exitStatus());
+    EXPECT_FALSE(window->exitStatus());
     EXPECT_TRUE(fatalMessages.empty());
     EXPECT_TRUE(heard().empty());
   }
@@ -283,7 +283,7 @@ TEST_P(ShortCues, PlayAtMostTheFramesTheyHold) {
   click("da");
   EXPECT_LT(peakVirtualKb() - before, 1024L * 1024) << "kB of address space taken";
   EXPECT_EQ(control<QTextEdit>("Text3")->toPlainText(), QStringLiteral("после звука"));
-  EXPECT_FALSE(form->exitStatus());
+  EXPECT_FALSE(window->exitStatus());
   const std::vector<Frame> played = heard();
   ASSERT_LE(played.size(), static_cast<std::size_t>(cue.framesKept));
   EXPECT_TRUE(std::equal(played.begin(), played.end(), frames.begin()));

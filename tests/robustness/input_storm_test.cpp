@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <array>
 #include <string>
 
 #include "tests/ui/window_fixture.h"
@@ -16,7 +15,10 @@ namespace dorvalin::ui_test {
 namespace {
 
 constexpr int kClicks = 200;
-const std::array<const char*, 5> kAnswerButtons = {"da", "net", "levo", "pravo", "Прямо"};
+// The control of button number n, the storm's buttons taken in turn.
+std::string controlOf(std::size_t n) {
+  return std::string(kChoiceButtons[n % kChoiceButtonCount].control);
+}
 
 // What each turn saw: the button, the value it drew and the cash it found.
 std::vector<std::string>& turns() {
@@ -29,7 +31,7 @@ struct Answer {
   // Every press draws once, so the scripted fractions number the turns in order; every
   // press adds one dollar, so each turn shows it saw the one before it end.
   static void record(Turn& t) {
-    turns().push_back(std::string(kAnswerButtons[N]) + " drew " +
+    turns().push_back(controlOf(N) + " drew " +
                       std::to_string(static_cast<int>(t.drawn.value())) + " found " +
                       std::to_string(t.s.cash.value()));
     t.s.cash = t.s.cash + 1;
@@ -70,9 +72,9 @@ class InputStorm : public WindowTest {
 
 TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   load(stormStory());
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   for (int n = 0; n <= kClicks; ++n) random.push(fractionForTurn(n));
 
   // The clicks go in at the first chance the window gets while the cue sounds.
@@ -80,11 +82,11 @@ TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   bool inTurnWhenClicked = false;
   QTimer storm;
   QObject::connect(&storm, &QTimer::timeout, [&] {
-    if (!form->inTurn()) return;
+    if (!window->inTurn()) return;
     storm.stop();
     inTurnWhenClicked = true;
     turnsWhenClicked = turns();
-    for (int n = 0; n < kClicks; ++n) click(kAnswerButtons[n % kAnswerButtons.size()]);
+    for (int n = 0; n < kClicks; ++n) click(controlOf(static_cast<std::size_t>(n)).c_str());
   });
   storm.start(0);
   click("da");
@@ -93,7 +95,7 @@ TEST_F(InputStorm, ClicksDuringACueRunLaterAsTurnsOfTheirOwnInOrder) {
   EXPECT_EQ(turnsWhenClicked, std::vector<std::string>{"da drew 0 found 150"});
   std::vector<std::string> expected = {"da drew 0 found 150", "cue over"};
   for (int n = 1; n <= kClicks; ++n) {
-    expected.push_back(std::string(kAnswerButtons[(n - 1) % kAnswerButtons.size()]) + " drew " +
+    expected.push_back(controlOf(static_cast<std::size_t>(n - 1)) + " drew " +
                        std::to_string(n) + " found " + std::to_string(150 + n));
   }
   EXPECT_EQ(turns(), expected);

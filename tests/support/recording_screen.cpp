@@ -1,60 +1,40 @@
 #include "support/recording_screen.h"
 
-#include <utility>
-
 namespace dorvalin::test {
 
-void RecordingScreen::narrate(std::string_view text) {
-  calls_.push_back({ScreenCall::Kind::Narrate, std::string(text)});
-}
-
 void RecordingScreen::showLife(Int16 value) {
-  calls_.push_back({ScreenCall::Kind::Life, std::to_string(value.value())});
+  TurnRecord::showLife(value);
   shown_.life = value.value();
 }
 
 void RecordingScreen::showMoney(Int16 value) {
-  calls_.push_back({ScreenCall::Kind::Money, std::to_string(value.value())});
+  TurnRecord::showMoney(value);
   shown_.money = value.value();
 }
 
 void RecordingScreen::showMoodPicture(std::string_view path) {
-  calls_.push_back({ScreenCall::Kind::Picture, std::string(path)});
+  TurnRecord::showMoodPicture(path);
   shown_.picture = path;
 }
 
-void RecordingScreen::playCue(std::string_view path) {
-  calls_.push_back({ScreenCall::Kind::Cue, std::string(path)});
-}
-
-void RecordingScreen::endProgram() {
-  calls_.push_back({ScreenCall::Kind::End, {}});
-}
-
-std::vector<ScreenCall> RecordingScreen::take() { return std::exchange(calls_, {}); }
-
-namespace {
-
-const char* nameOf(ScreenCall::Kind kind) {
-  switch (kind) {
-    case ScreenCall::Kind::Narrate: return "narrate";
-    case ScreenCall::Kind::Life: return "life";
-    case ScreenCall::Kind::Money: return "money";
-    case ScreenCall::Kind::Picture: return "picture";
-    case ScreenCall::Kind::Cue: return "cue";
-    case ScreenCall::Kind::End: return "end";
-  }
-  return "?";
-}
-
-}  // namespace
-
-std::string describe(const std::vector<ScreenCall>& calls) {
-  std::string out;
-  for (const ScreenCall& call : calls) {
-    out += nameOf(call.kind);
-    if (!call.argument.empty()) out += " " + call.argument;
-    out += "\n";
+std::vector<std::string> narrations(std::string_view record) {
+  constexpr std::string_view kWord = "narrate ";
+  std::vector<std::string> out;
+  while (!record.empty()) {
+    const std::size_t end = record.find('\n');
+    const std::string_view line = record.substr(0, end);
+    record.remove_prefix(end == std::string_view::npos ? record.size() : end + 1);
+    if (!line.starts_with(kWord)) continue;
+    std::string& passage = out.emplace_back();
+    for (std::size_t i = kWord.size(); i < line.size(); ++i) {
+      // \n is a line break; \\, a backslash.
+      if (line[i] == '\\' && i + 1 < line.size()) {
+        ++i;
+        passage += line[i] == 'n' ? '\n' : line[i];
+      } else {
+        passage += line[i];
+      }
+    }
   }
   return out;
 }

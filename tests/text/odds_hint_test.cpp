@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "core/turn_record.h"
 #include "story/scenes.h"
 #include "story/story.h"
 #include "text/odds_hint.h"
 #include "text/terminal_keys.h"
-#include "text/transcript_screen.h"
 
 namespace dorvalin {
 namespace {
@@ -37,7 +37,7 @@ TEST(OddsHintTest, TheOddsKeyIsOneKeyOnBothLayoutsAndNothingElse) {
 }
 
 TEST(OddsHintTest, TheVerdictNamesTheBestAnswerWhereTheNightWasLost) {
-  TranscriptScreen screen;
+  TurnRecord screen;
   GeneratorRandom random(7);
   Game game(dorvalinStory(), screen, random);
   odds::NightHints hints(dorvalinStory(), nightIsOver);
@@ -59,8 +59,8 @@ TEST(OddsHintTest, AskingForTheOddsNeverChangesTheNight) {
   // Two nights from one seed and one run of answers; the odds are asked for before every
   // press of the second after the first two (from the opening they take the whole
   // night's solving, which is the verdict test's).
-  TranscriptScreen plainScreen;
-  TranscriptScreen hintedScreen;
+  TurnRecord plainScreen;
+  TurnRecord hintedScreen;
   GeneratorRandom plainRandom(20261213);
   GeneratorRandom hintedRandom(20261213);
   Game plain(dorvalinStory(), plainScreen, plainRandom);

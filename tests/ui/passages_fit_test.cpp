@@ -12,7 +12,7 @@
 #include "core/random_source.h"
 #include "story/story.h"
 #include "story_passages.h"
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 #include "ui/window/narration_font.h"
 
 namespace dorvalin {
@@ -44,23 +44,23 @@ namespace {
 class NarrationBox : public ::testing::Test {
  protected:
   void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    text3 = form.findChild<QTextEdit*>(QStringLiteral("Text3"));
-    ASSERT_NE(text3, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    narration = window.findChild<QTextEdit*>(QStringLiteral("Text3"));
+    ASSERT_NE(narration, nullptr);
   }
 
   GeneratorRandom random{1};
-  Form1 form{dorvalinStory(), random, {}};
-  QTextEdit* text3 = nullptr;
+  GameWindow window{dorvalinStory(), random, {}};
+  QTextEdit* narration = nullptr;
 };
 
 TEST_F(NarrationBox, EveryPassageOfTheStoryShowsWholeInOneFont) {
   const std::set<std::string> passages = dorvalin::ui_test::everyPassage(dorvalinStory());
   for (const std::string& passage : passages) {
-    form.narrate(passage);
-    EXPECT_TRUE(showsWhole(*text3)) << passage;
-    EXPECT_EQ(text3->currentFont(), narrationFont()) << passage;
+    window.narrate(passage);
+    EXPECT_TRUE(showsWhole(*narration)) << passage;
+    EXPECT_EQ(narration->currentFont(), narrationFont()) << passage;
   }
 }
 
@@ -68,14 +68,14 @@ TEST_F(NarrationBox, EveryPassageOfTheStoryShowsWholeInOneFont) {
 // letters as wide as Russian letters get.
 TEST_F(NarrationBox, LongestShapeWithItsRunOfBlanksShowsWhole) {
   QString worst = QString(118, QChar(u'Ж')) + QString(252, QChar(u' ')) + QString(98, QChar(u'Ш'));
-  form.narrate(worst.toStdString());
-  EXPECT_TRUE(showsWhole(*text3));
+  window.narrate(worst.toStdString());
+  EXPECT_TRUE(showsWhole(*narration));
 }
 
 // The check itself must see a passage that does not fit.
 TEST_F(NarrationBox, PassageTooLongIsSeenNotToFit) {
-  form.narrate(QString(900, QChar(u'Ж')).toStdString());
-  EXPECT_FALSE(showsWhole(*text3));
+  window.narrate(QString(900, QChar(u'Ж')).toStdString());
+  EXPECT_FALSE(showsWhole(*narration));
 }
 
 }  // namespace

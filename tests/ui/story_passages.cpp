@@ -39,9 +39,7 @@ void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) 
       }
     }
   }
-  for (const test::ScreenCall& call : screen.take()) {
-    if (call.kind == test::ScreenCall::Kind::Narrate) passages.insert(call.argument);
-  }
+  for (std::string& passage : test::narrations(screen.take())) passages.insert(std::move(passage));
 }
 
 }  // namespace

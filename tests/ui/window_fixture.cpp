@@ -39,14 +39,15 @@ void WindowTest::writeCue(const std::string& name, const std::vector<Frame>& fra
   writeWav(media.path() / "wav" / name, frames);
 }
 
-void WindowTest::open(const Story& story, Form1::FatalReport report) {
+void WindowTest::open(const Story& story, GameWindow::FatalReport report) {
   if (!report) report = [this](QWidget*, const QString& message) { fatalMessages.push_back(message); };
-  form = std::make_unique<Form1>(story, random, std::vector{media.path()}, std::move(report));
+  window =
+      std::make_unique<GameWindow>(story, random, std::vector{media.path()}, std::move(report));
 }
 
 void WindowTest::load(const Story& story) {
   open(story);
-  form->Form_Load();
+  window->newGame();
 }
 
 void WindowTest::click(const char* button) {

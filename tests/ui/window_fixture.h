@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random_source.h"
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 #include "wav_fixture.h"
 
 namespace dorvalin::ui_test {
@@ -34,13 +34,13 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path playedFile() const { return media.path() / "played.raw"; }
 
   // Builds the window with `fatal` recording what it is told.
-  void open(const Story& story, Form1::FatalReport report = {});
+  void open(const Story& story, GameWindow::FatalReport report = {});
   // Builds the window and runs its load handler, as the program does before showing it.
   void load(const Story& story);
 
   template <class Control>
   Control* control(const char* name) const {
-    auto* found = form->findChild<Control*>(QString::fromUtf8(name));
+    auto* found = window->findChild<Control*>(QString::fromUtf8(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
@@ -53,7 +53,7 @@ class WindowTest : public ::testing::Test {
   TempFolder media;
   ScriptedRandom random;
   std::vector<QString> fatalMessages;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<GameWindow> window;
 };
 
 }  // namespace dorvalin::ui_test

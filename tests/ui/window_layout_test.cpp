@@ -29,11 +29,11 @@ class Layout : public WindowTest {
 };
 
 TEST_F(Layout, TitleFixedSizeAndATitleBarWithoutButtons) {
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Дорвалин"));
-  EXPECT_EQ(form->size(), QSize(491, 235));
-  EXPECT_EQ(form->minimumSize(), QSize(491, 235));
-  EXPECT_EQ(form->maximumSize(), QSize(491, 235));
-  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Дорвалин"));
+  EXPECT_EQ(window->size(), QSize(491, 235));
+  EXPECT_EQ(window->minimumSize(), QSize(491, 235));
+  EXPECT_EQ(window->maximumSize(), QSize(491, 235));
+  const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
   EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
   for (const Qt::WindowType absent : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
@@ -43,9 +43,10 @@ TEST_F(Layout, TitleFixedSizeAndATitleBarWithoutButtons) {
 }
 
 TEST_F(Layout, OpensCentredOnTheScreen) {
-  form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-  const QPoint offset = form->geometry().center() - form->screen()->availableGeometry().center();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QPoint offset =
+      window->geometry().center() - window->screen()->availableGeometry().center();
   EXPECT_LE(offset.manhattanLength(), 2);  // halves round down on both axes
 }
 
@@ -84,18 +85,18 @@ TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
     EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tooltip)) << row.name;
     EXPECT_TRUE(widget->isEnabled()) << row.name;
   }
-  EXPECT_EQ(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+  EXPECT_EQ(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
             static_cast<qsizetype>(std::size(kControls)));
 }
 
 TEST_F(Layout, BoxesAreReadOnly) {
   EXPECT_TRUE(control<QLineEdit>("life")->isReadOnly());
   EXPECT_TRUE(control<QLineEdit>("money")->isReadOnly());
-  auto* text3 = control<QTextEdit>("Text3");
-  EXPECT_TRUE(text3->isReadOnly());
-  EXPECT_EQ(text3->lineWrapMode(), QTextEdit::WidgetWidth);
-  EXPECT_EQ(text3->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-  EXPECT_EQ(text3->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  auto* narration = control<QTextEdit>("Text3");
+  EXPECT_TRUE(narration->isReadOnly());
+  EXPECT_EQ(narration->lineWrapMode(), QTextEdit::WidgetWidth);
+  EXPECT_EQ(narration->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(narration->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(control<QFrame>("Line1")->frameShape(), QFrame::VLine);
   EXPECT_EQ(control<QFrame>("Line2")->frameShape(), QFrame::VLine);
   EXPECT_EQ(control<QPushButton>("end")->text(), QStringLiteral(" "));
@@ -104,27 +105,28 @@ TEST_F(Layout, BoxesAreReadOnly) {
 // The story cannot be typed over, yet it takes the focus and its text can be selected
 // and copied, by mouse and by keyboard: a screen reader's Say All starts from there.
 TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
-  form->Form_Load();
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  auto* text3 = control<QTextEdit>("Text3");
+  window->newGame();
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  auto* narration = control<QTextEdit>("Text3");
   const QString story = passage();
 
-  QTest::mouseClick(text3->viewport(), Qt::LeftButton, {}, QPoint(60, 10));
-  EXPECT_EQ(QApplication::focusWidget(), text3);
-  QTest::keyClicks(text3, QStringLiteral("xyz"));
-  QTest::keyClick(text3, Qt::Key_Backspace);
-  QTest::keyClick(text3, Qt::Key_Return);
+  QTest::mouseClick(narration->viewport(), Qt::LeftButton, {}, QPoint(60, 10));
+  EXPECT_EQ(QApplication::focusWidget(), narration);
+  QTest::keyClicks(narration, QStringLiteral("xyz"));
+  QTest::keyClick(narration, Qt::Key_Backspace);
+  QTest::keyClick(narration, Qt::Key_Return);
   EXPECT_EQ(passage(), story);
 
-  QTest::keyClick(text3, Qt::Key_Home, Qt::ControlModifier);
-  QTest::keyClick(text3, Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(text3->textCursor().selectedText(), story.left(1)) << "no selecting by keyboard";
-  QTest::keyClick(text3, Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(text3->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'), story);
-  EXPECT_TRUE(text3->textInteractionFlags() & Qt::TextSelectableByMouse);
-  EXPECT_TRUE(text3->focusPolicy() & Qt::TabFocus);
+  QTest::keyClick(narration, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(narration, Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(narration->textCursor().selectedText(), story.left(1)) << "no selecting by keyboard";
+  QTest::keyClick(narration, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(narration->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'),
+            story);
+  EXPECT_TRUE(narration->textInteractionFlags() & Qt::TextSelectableByMouse);
+  EXPECT_TRUE(narration->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
@@ -141,9 +143,9 @@ TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
 }
 
 TEST_F(Layout, LifeHasTheFocusWhenTheWindowOpens) {
-  form->show();
-  QApplication::setActiveWindow(form.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   EXPECT_EQ(QApplication::focusWidget(), control<QWidget>("life"));
 }
 
@@ -172,10 +174,10 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"Line2", QAccessible::Separator, "Разделитель"},
       {"announcer", QAccessible::Notification, ""},
   };
-  form->Form_Load();  // the mood picture is a picture once there is one
+  window->newGame();  // the mood picture is a picture once there is one
   for (const Expected& expected : controls) {
     QWidget* widget = expected.control == std::string_view("Form1")
-                          ? form.get()
+                          ? window.get()
                           : control<QWidget>(expected.control);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(accessible, nullptr) << expected.control;

@@ -116,9 +116,9 @@ int runEventLoop(const std::function<void()>& action) {
 class Turns : public WindowTest {
  protected:
   void showActive() {
-    form->show();
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 };
 
@@ -129,7 +129,7 @@ TEST_F(Turns, LoadShowsTheOpeningScreen) {
   EXPECT_EQ(money(), QStringLiteral("150"));
   EXPECT_EQ(picSize(), moodPictureSize(1));
   EXPECT_EQ(control<QLabel>("pic")->pos(), QPoint(392, 16));
-  EXPECT_FALSE(form->exitStatus());
+  EXPECT_FALSE(window->exitStatus());
 }
 
 struct Answer {
@@ -184,7 +184,7 @@ TEST(TurnAnnouncement, IsThePassageThenEachChangedNumber) {
 TEST_F(Turns, AfterDeathEveryAnswerButtonStillWorks) {
   load(answerStory());
   click("net");
-  EXPECT_EQ(form->state().scene, Int16(kSceneDead));
+  EXPECT_EQ(window->state().scene, Int16(kSceneDead));
   for (const char* name : {"da", "net", "levo", "pravo", "Прямо"}) {
     EXPECT_TRUE(control<QPushButton>(name)->isEnabled()) << name;
   }
@@ -243,7 +243,7 @@ class Sounds : public Turns {
   // Runs `act` once, at the first moment a turn is under way (inside the long cue).
   void duringTheTurn(std::function<void()> act) {
     QObject::connect(&poll_, &QTimer::timeout, [this, act = std::move(act)] {
-      if (!form->inTurn()) return;
+      if (!window->inTurn()) return;
       poll_.stop();
       act();
     });
@@ -293,13 +293,13 @@ void pressAsAScreenReaderDoes(QPushButton& button) {
 struct WayOut {
   const char* description;
   const char* focus;  // where the keyboard focus is when the player leaves
-  std::function<void(Form1&)> leave;
+  std::function<void(GameWindow&)> leave;
 };
 void PrintTo(const WayOut& way, std::ostream* out) { *out << way.description; }
 
 class WaysOut : public Sounds, public ::testing::WithParamInterface<WayOut> {
  protected:
-  void leave() { GetParam().leave(*form); }
+  void leave() { GetParam().leave(*window); }
   void focus() { control<QWidget>(GetParam().focus)->setFocus(); }
 };
 
@@ -309,8 +309,8 @@ TEST_P(WaysOut, EndTheProgramAtOnce) {
   focus();
   const int status = runEventLoop([&] { leave(); });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(form->exitStatus(), 0);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(window->exitStatus(), 0);
+  EXPECT_FALSE(window->isVisible());
 }
 
 // Leaving during a cue does not wait for the turn: the cue stops, the rest of the turn and
@@ -328,9 +328,9 @@ TEST_P(WaysOut, DuringACueEndTheProgramAtOnceAndStopTheSound) {
   });
   const int status = runEventLoop([&] { click("da"); });
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(form->exitStatus(), 0);
+  EXPECT_EQ(window->exitStatus(), 0);
   EXPECT_EQ(turnLog(), std::vector<std::string>{"yes:start"});
-  form.reset();  // closes the device, so the file holds all it played
+  window.reset();  // closes the device, so the file holds all it played
   const std::vector<Frame> played = readPlayed(playedFile());
   EXPECT_LT(std::count_if(played.begin(), played.end(), [](Frame f) { return !f.silent(); }),
             cueLength / 2);
@@ -342,25 +342,25 @@ INSTANTIATE_TEST_SUITE_P(
     Exit, WaysOut,
     ::testing::Values(
         WayOut{"exit button", "life",
-               [](Form1& form) {
-                 QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("end")),
+               [](GameWindow& window) {
+                 QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("end")),
                                    Qt::LeftButton);
                }},
-        WayOut{"Esc in life", "life", [](Form1&) { pressKey(Qt::Key_Escape); }},
-        WayOut{"Esc in Text3", "Text3", [](Form1&) { pressKey(Qt::Key_Escape); }},
-        WayOut{"Esc on a button", "da", [](Form1&) { pressKey(Qt::Key_Escape); }},
-        WayOut{"End in life", "life", [](Form1&) { pressKey(Qt::Key_End); }},
-        WayOut{"End in Text3", "Text3", [](Form1&) { pressKey(Qt::Key_End); }},
-        WayOut{"End on a button", "da", [](Form1&) { pressKey(Qt::Key_End); }},
-        WayOut{"window manager's close", "life", [](Form1& form) { form.close(); }},
-        WayOut{"screen reader's press of the exit", "life", [](Form1& form) {
-                 pressAsAScreenReaderDoes(*form.findChild<QPushButton*>(QStringLiteral("end")));
+        WayOut{"Esc in life", "life", [](GameWindow&) { pressKey(Qt::Key_Escape); }},
+        WayOut{"Esc in Text3", "Text3", [](GameWindow&) { pressKey(Qt::Key_Escape); }},
+        WayOut{"Esc on a button", "da", [](GameWindow&) { pressKey(Qt::Key_Escape); }},
+        WayOut{"End in life", "life", [](GameWindow&) { pressKey(Qt::Key_End); }},
+        WayOut{"End in Text3", "Text3", [](GameWindow&) { pressKey(Qt::Key_End); }},
+        WayOut{"End on a button", "da", [](GameWindow&) { pressKey(Qt::Key_End); }},
+        WayOut{"window manager's close", "life", [](GameWindow& window) { window.close(); }},
+        WayOut{"screen reader's press of the exit", "life", [](GameWindow& window) {
+                 pressAsAScreenReaderDoes(*window.findChild<QPushButton*>(QStringLiteral("end")));
                }}));
 
 // Counts paints of the narration box while a turn is running.
 class PaintWatch : public QObject {
  public:
-  PaintWatch(Form1& form, QTextEdit& box) : form_(form), box_(box) {
+  PaintWatch(GameWindow& window, QTextEdit& box) : window_(window), box_(box) {
     box.viewport()->installEventFilter(this);
   }
   int paintsInTurn = 0;
@@ -368,7 +368,7 @@ class PaintWatch : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint && form_.inTurn()) {
+    if (event->type() == QEvent::Paint && window_.inTurn()) {
       ++paintsInTurn;
       paintedText = box_.toPlainText();
     }
@@ -376,14 +376,14 @@ class PaintWatch : public QObject {
   }
 
  private:
-  Form1& form_;
+  GameWindow& window_;
   QTextEdit& box_;
 };
 
 TEST_F(Sounds, TheWindowKeepsPaintingWhileACueSounds) {
   load(soundStory());
   showActive();
-  PaintWatch watch(*form, *control<QTextEdit>("Text3"));
+  PaintWatch watch(*window, *control<QTextEdit>("Text3"));
   click("da");
   EXPECT_GT(watch.paintsInTurn, 0);
   EXPECT_EQ(watch.paintedText, QStringLiteral("Слушайте"));
@@ -395,7 +395,7 @@ TEST_F(Sounds, CueNamesFindTheirFileWhateverTheLetterCase) {
   load(soundStory());
   click("pravo");
   EXPECT_EQ(passage(), QStringLiteral("после удара"));
-  form.reset();  // closes the device, so the file holds all it played
+  window.reset();  // closes the device, so the file holds all it played
   std::vector<Frame> heard;
   for (const Frame f : readPlayed(playedFile())) {
     if (!f.silent()) heard.push_back(f);
@@ -409,7 +409,7 @@ TEST_F(Sounds, AMissingCueDoesNotStopTheGame) {
   load(soundStory());
   click("Прямо");
   EXPECT_EQ(passage(), QStringLiteral("после тишины"));
-  EXPECT_FALSE(form->exitStatus());
+  EXPECT_FALSE(window->exitStatus());
 }
 
 TEST_F(Sounds, WithoutAnAudioDeviceTheTurnGoesOnSilently) {
@@ -428,7 +428,7 @@ TEST_F(Fatal, MissingFirstMoodPictureAtLoadNamesTheFileAndTheFolders) {
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("bmp\\1.bmp"))) << fatalMessages[0].toStdString();
   EXPECT_TRUE(fatalMessages[0].contains(QString::fromStdString(media.path().string())));
-  EXPECT_EQ(form->exitStatus(), kExitFatal);
+  EXPECT_EQ(window->exitStatus(), kExitFatal);
 }
 
 TEST_F(Fatal, MissingMoodPictureDuringATurnEndsTheProgramWithAnError) {
@@ -439,7 +439,7 @@ TEST_F(Fatal, MissingMoodPictureDuringATurnEndsTheProgramWithAnError) {
   EXPECT_EQ(status, kExitFatal);
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("bmp\\2.bmp")));
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(window->isVisible());
   click("da");  // nothing runs once the program has ended
   EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
 }
@@ -450,7 +450,7 @@ TEST_F(Fatal, UnreadableMoodPictureNamesTheFile) {
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(
       QString::fromStdString((media.path() / "Bmp" / "1.bmp").string())));
-  EXPECT_EQ(form->exitStatus(), kExitFatal);
+  EXPECT_EQ(window->exitStatus(), kExitFatal);
 }
 
 TEST_F(Fatal, SixteenBitOverflowEndsTheProgramTheSameWay) {
@@ -459,12 +459,12 @@ TEST_F(Fatal, SixteenBitOverflowEndsTheProgramTheSameWay) {
   ASSERT_EQ(fatalMessages.size(), 1U);
   EXPECT_TRUE(fatalMessages[0].contains(QStringLiteral("(получилось 32917)")))
       << fatalMessages[0].toStdString();
-  EXPECT_EQ(form->exitStatus(), kExitFatal);
+  EXPECT_EQ(window->exitStatus(), kExitFatal);
 }
 
 TEST_F(Fatal, TheGameReportsInAMessageBox) {
   std::filesystem::remove_all(media.path() / "Bmp");
-  open(answerStory(), &Form1::showFatalMessageBox);
+  open(answerStory(), &GameWindow::showFatalMessageBox);
   QString shown;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -474,9 +474,9 @@ TEST_F(Fatal, TheGameReportsInAMessageBox) {
     }
   });
   closer.start(10);
-  form->Form_Load();
+  window->newGame();
   EXPECT_TRUE(shown.contains(QStringLiteral("bmp\\1.bmp"))) << shown.toStdString();
-  EXPECT_EQ(form->exitStatus(), kExitFatal);
+  EXPECT_EQ(window->exitStatus(), kExitFatal);
 }
 
 }  // namespace

@@ -49,10 +49,11 @@ test('the game refuses a press of a button number outside 0 to 4', async () => {
       .map((button) => [button, game.UTF8ToString(game._dorvalin_press(button))]);
   });
   for (const [button, record] of records.slice(0, -1)) {
-    assert.match(record, /^fВнутренняя ошибка/, `button ${button}: ${record.slice(0, 60)}`);
+    assert.match(record, /^fatal Внутренняя ошибка/, `button ${button}: ${record.slice(0, 60)}`);
   }
   // Yes itself is still a press: at the start it only runs the end-of-turn update.
-  assert.match(records.at(-1)[1], /^p.*\x1el100\x1em150$/s, 'Yes itself is still a press');
+  assert.match(records.at(-1)[1], /^picture .*\nlife 100\nmoney 150\n$/s,
+               'Yes itself is still a press');
 });
 
 test('a missing cue is silent and the turn goes on', async () => {

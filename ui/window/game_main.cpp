@@ -5,21 +5,21 @@
 #include "core/random_source.h"
 #include "story/story.h"
 #include "ui/window/app_info.h"
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 #include "ui/media/media_lookup.h"
 #include "ui/window/qt_in_russian.h"
 
 namespace dorvalin {
 
-int runGame(QApplication& app, const std::function<void(Form1&)>& beforeShow) {
+int runGame(QApplication& app, const std::function<void(GameWindow&)>& beforeShow) {
   describeApplication(app);
   speakRussianInQtsOwnWords(app);
   GeneratorRandom random;
-  Form1 form(dorvalinStory(), random, media::searchFoldersOfThisProgram());
-  form.Form_Load();
-  if (const auto status = form.exitStatus()) return *status;
-  if (beforeShow) beforeShow(form);
-  form.show();
+  GameWindow window(dorvalinStory(), random, media::searchFoldersOfThisProgram());
+  window.newGame();
+  if (const auto status = window.exitStatus()) return *status;
+  if (beforeShow) beforeShow(window);
+  window.show();
   return QApplication::exec();
 }
 

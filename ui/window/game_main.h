@@ -10,9 +10,9 @@ class QApplication;
 
 namespace dorvalin {
 
-class Form1;
+class GameWindow;
 
 // Returns the program's exit status. `beforeShow` runs after the load handler.
-int runGame(QApplication& app, const std::function<void(Form1&)>& beforeShow = {});
+int runGame(QApplication& app, const std::function<void(GameWindow&)>& beforeShow = {});
 
 }  // namespace dorvalin

@@ -1,5 +1,5 @@
 // The game as the page calls it: a new game and one press at a time, each answered with
-// the record of what the turn showed and played (see recording_screen.h).
+// the record of what the turn showed and played (core/turn_record.h), conditions and all.
 
 #include <emscripten/emscripten.h>
 
@@ -9,18 +9,18 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/turn_record.h"
 #include "story/story.h"
-#include "web/engine/recording_screen.h"
+#include "web/engine/random_mode.h"
 
 namespace {
 
 using namespace dorvalin;
-
-// How the page asks for its random fractions.
-enum class RandomMode : int { Clock = 0, FixedSeed = 1, Queue = 2 };
+using web::RandomMode;
 
 struct Session {
-  web::RecordingScreen screen;
+  TurnRecord screen{TurnRecord::Conditions::Written};
+  std::string record;  // the last answer, alive until the next call
   std::unique_ptr<RandomSource> random;
   std::optional<Game> game;
   ScriptedRandom* queue = nullptr;  // set in Queue mode only
@@ -30,7 +30,6 @@ Session session;
 
 template <class Step>
 const char* recorded(Step step) {
-  session.screen.clear();
   try {
     step();
   } catch (const OverflowTrap& trap) {
@@ -38,7 +37,8 @@ const char* recorded(Step step) {
   } catch (const RandomQueueEmpty&) {
     session.screen.fatal("Внутренняя ошибка: очередь случайных чисел пуста.");
   }
-  return session.screen.record().c_str();
+  session.record = session.screen.take();
+  return session.record.c_str();
 }
 
 }  // namespace

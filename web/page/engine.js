@@ -1,15 +1,9 @@
 // The game compiled to WebAssembly. A new game or a press runs to its end at once and
 // answers with the operations it made, in order, for the page to play back.
 
-// As web/engine/recording_screen.h writes them.
-const SEPARATOR = '\x1e';
-const FIELD_SEPARATOR = '\x1f';
-// The answer buttons in the order of the game's ChoiceButton (core/choice_button.h).
-const BUTTONS = new Map([['da', 0], ['net', 1], ['levo', 2], ['pravo', 3], ['Прямо', 4]]);
-
 // How a night draws its random fractions: from the clock, from a fixed seed, or from a
-// queue that only tests fill.
-export const RandomMode = { Clock: 0, FixedSeed: 1, Queue: 2 };
+// queue that only tests fill. random_modes.js is written when the site is built.
+export { RandomMode } from './random_modes.js';
 
 // A file of the game that did not arrive; the page names it to the player.
 export class GameFileMissing extends Error {
@@ -19,13 +13,27 @@ export class GameFileMissing extends Error {
   }
 }
 
-// { tag, text, detail }: detail is the condition a mood picture shows.
+// The lines of the game's record of a turn (core/turn_record.h) as { word, text,
+// condition }: a condition line is read as the condition of the picture before it.
 function operations(record) {
-  if (record === '') return [];
-  return record.split(SEPARATOR).map((op) => {
-    const [text, detail = ''] = op.slice(1).split(FIELD_SEPARATOR);
-    return { tag: op[0], text, detail };
-  });
+  const read = [];
+  for (const line of record.split('\n').filter((l) => l !== '')) {
+    const space = line.indexOf(' ');
+    const word = space < 0 ? line : line.slice(0, space);
+    const text = space < 0 ? '' : line.slice(space + 1);
+    if (word === 'condition' && read.at(-1)?.word === 'picture') {
+      read.at(-1).condition = text;
+    } else {
+      const escaped = word === 'narrate' || word === 'fatal';
+      read.push({ word, text: escaped ? unescaped(text) : text, condition: '' });
+    }
+  }
+  return read;
+}
+
+// \n is a line break, \\ a backslash.
+function unescaped(text) {
+  return text.replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c));
 }
 
 export async function loadEngine() {
@@ -44,9 +52,9 @@ export async function loadEngine() {
   const call = (pointer) => operations(game.UTF8ToString(pointer));
   return {
     newGame: (mode, seed = 0) => call(game._dorvalin_new_game(mode, seed)),
-    // button is the control's name: da, net, levo, pravo or Прямо; the game refuses any
-    // other, so a name the page got wrong is never a press of Да.
-    press: (button) => call(game._dorvalin_press(BUTTONS.get(button) ?? -1)),
+    // button is the game's number of the button, its control's data-button; the game
+    // refuses any other, so a number the page got wrong is never a press of Да.
+    press: (button) => call(game._dorvalin_press(Number.isInteger(button) ? button : -1)),
     queueFraction: (fraction) => game._dorvalin_queue_fraction(fraction),
   };
 }

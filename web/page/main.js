@@ -1,7 +1,7 @@
 // The page's start: load the game, wire the controls and keys, show the first screen.
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
-import { Form1 } from './form1.js';
+import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
@@ -16,53 +16,54 @@ function randomFromAddress() {
   return { refused: seed };
 }
 
-async function loadOrSay(form) {
+async function loadOrSay(gameWindow) {
   try {
     return await loadEngine();
   } catch (error) {
     if (!(error instanceof GameFileMissing)) throw error;
-    form.showFatal(`Не удалось загрузить файл игры «${error.file}», а без него ночь не ` +
-                   'начнётся. Проверьте связь и обновите страницу.');
+    gameWindow.showFatal(`Не удалось загрузить файл игры «${error.file}», а без него ночь не ` +
+                         'начнётся. Проверьте связь и обновите страницу.');
     return null;
   }
 }
 
 async function main() {
-  const form = new Form1();
+  const gameWindow = new GameWindow();
   let random = randomFromAddress();
   if ('refused' in random) {
-    form.showFatal('В адресе после ?seed= должно стоять целое число от 0 до 4294967295, ' +
-                   `а не «${random.refused}». Исправьте адрес или уберите ?seed= вовсе.`);
+    gameWindow.showFatal('В адресе после ?seed= должно стоять целое число от 0 до 4294967295, ' +
+                         `а не «${random.refused}». Исправьте адрес или уберите ?seed= вовсе.`);
     return;
   }
-  const engine = await loadOrSay(form);
+  const engine = await loadOrSay(gameWindow);
   if (engine === null) return;
   if (testHooks?.randomQueue) {
     random = { mode: RandomMode.Queue, seed: 0 };
     testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
   }
-  const night = new Night(engine, form, muteIfAsked(new CuePlayer()), random);
+  const night = new Night(engine, gameWindow, muteIfAsked(new CuePlayer()), random);
 
-  for (const button of form.answerButtons) {
-    button.addEventListener('click', () => night.press(button.id));
+  for (const button of gameWindow.answerButtons) {
+    button.addEventListener('click', () => night.press(Number(button.dataset.button)));
   }
-  form.endButton.addEventListener('click', () => night.quit());
+  gameWindow.endButton.addEventListener('click', () => night.quit());
   document.addEventListener('keydown', (event) => {
     // In the story box End goes to the end of the text (a reader's cursor, caret
     // browsing); only there it does not quit.
-    const quits = event.key === 'Escape' || (event.key === 'End' && event.target !== form.text3);
+    const inStory = event.target === gameWindow.narration;
+    const quits = event.key === 'Escape' || (event.key === 'End' && !inStory);
     if (!quits || !night.accepting) return;
     event.preventDefault();
     night.quit();
   });
-  form.newGameButton.addEventListener('click', async () => {
+  gameWindow.newGameButton.addEventListener('click', async () => {
     await night.start();
-    form.life.focus();
+    gameWindow.life.focus();
   });
 
   await night.start();
   // The health box holds the focus when the window opens.
-  form.life.focus();
+  gameWindow.life.focus();
   // Marked when the first screen has been painted: the benchmark reads it.
   requestAnimationFrame(() => setTimeout(() => performance.mark('dorvalin-first-screen')));
 

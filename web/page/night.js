@@ -5,7 +5,7 @@ import { mediaUrl } from './media.js';
 
 export class Night {
   #engine;
-  #form;
+  #window;
   #cues;
   #random;
   #waiting = [];
@@ -16,9 +16,9 @@ export class Night {
   #fatal = false;
 
   // random: { mode, seed } for the engine's newGame.
-  constructor(engine, form, cues, random) {
+  constructor(engine, gameWindow, cues, random) {
     this.#engine = engine;
-    this.#form = form;
+    this.#window = gameWindow;
     this.#cues = cues;
     this.#random = random;
   }
@@ -28,11 +28,11 @@ export class Night {
     this.#generation += 1;
     this.#waiting = [];
     this.#over = false;
-    this.#form.hideNightOver();
-    this.#form.setBusy(true);
+    this.#window.hideNightOver();
+    this.#window.setBusy(true);
     await this.#play(this.#engine.newGame(this.#random.mode, this.#random.seed),
                      this.#generation);
-    if (!this.#fatal) this.#form.setBusy(false);
+    if (!this.#fatal) this.#window.setBusy(false);
   }
 
   get accepting() {
@@ -55,13 +55,13 @@ export class Night {
     if (!this.accepting) return;
     this.#over = true;
     this.#cancelTurns();
-    this.#form.setBusy(false);
-    this.#form.showNightOver();
+    this.#window.setBusy(false);
+    this.#window.showNightOver();
   }
 
   async #runWaiting() {
     this.#playing = true;
-    this.#form.setBusy(true);
+    this.#window.setBusy(true);
     const generation = this.#generation;
     while (this.#waiting.length > 0 && generation === this.#generation) {
       const { button, done } = this.#waiting.shift();
@@ -69,21 +69,21 @@ export class Night {
       done();
     }
     this.#playing = false;
-    if (generation === this.#generation && this.accepting) this.#form.setBusy(false);
+    if (generation === this.#generation && this.accepting) this.#window.setBusy(false);
   }
 
   async #play(operations, generation) {
-    for (const { tag, text, detail } of operations) {
+    for (const { word, text, condition } of operations) {
       if (generation !== this.#generation || this.#fatal) return;
-      switch (tag) {
-        case 'n': this.#form.narrate(text); break;
-        case 'l': this.#form.showLife(text); break;
-        case 'm': this.#form.showMoney(text); break;
-        case 'p': await this.#showMoodPicture(text, detail); break;
-        case 'c': await this.#playCue(text); break;
-        case 'e': this.quit(); break;
-        case 'f': this.#stop(text); break;
-        default: this.#stop(`Внутренняя ошибка: неизвестная операция «${tag}».`);
+      switch (word) {
+        case 'narrate': this.#window.narrate(text); break;
+        case 'life': this.#window.showLife(text); break;
+        case 'money': this.#window.showMoney(text); break;
+        case 'picture': await this.#showMoodPicture(text, condition); break;
+        case 'cue': await this.#playCue(text); break;
+        case 'exit': this.quit(); break;
+        case 'fatal': this.#stop(text); break;
+        default: this.#stop(`Внутренняя ошибка: неизвестная операция «${word}».`);
       }
     }
   }
@@ -92,7 +92,7 @@ export class Night {
     const url = mediaUrl(path);
     try {
       if (url === null) throw new Error('no such file');
-      await this.#form.showMoodPicture(url, condition);
+      await this.#window.showMoodPicture(url, condition);
     } catch {
       this.#stop(`Не удалось загрузить картинку «${path}». Без неё игра продолжаться не может.`);
     }
@@ -107,7 +107,7 @@ export class Night {
   #stop(message) {
     this.#fatal = true;
     this.#cancelTurns();
-    this.#form.showFatal(message);
+    this.#window.showFatal(message);
   }
 
   // The turn under way stops where it is, its cue falls silent, and held presses are dropped.

@@ -1,7 +1,7 @@
 #pragma once
-// The game's one window, Form1: the status panel (health and cash), the six picture
-// buttons, the mood picture and the narration box. It owns the game and shows it: the
-// window is the Screen the story speaks through.
+// The game's one window: the status panel (health and cash), the six picture buttons,
+// the mood picture and the narration box. It owns the game and shows it: the window is
+// the Screen the story speaks through.
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ namespace dorvalin {
 
 class TurnAnnouncer;
 
-class Form1 : public QWidget, public Screen {
+class GameWindow : public QWidget, public Screen {
  public:
   // Tells the player about a fatal error before the program ends.
   using FatalReport = std::function<void(QWidget* window, const QString& message)>;
@@ -32,18 +32,15 @@ class Form1 : public QWidget, public Screen {
   static void showFatalMessageBox(QWidget* window, const QString& message);
 
   // `mediaFolders` are searched in order for "bmp\…" and "wav\…".
-  Form1(const Story& story, RandomSource& random, std::vector<std::filesystem::path> mediaFolders,
-        FatalReport fatalReport = &Form1::showFatalMessageBox);
-  ~Form1() override;
+  GameWindow(const Story& story, RandomSource& random,
+             std::vector<std::filesystem::path> mediaFolders,
+             FatalReport fatalReport = &GameWindow::showFatalMessageBox);
+  ~GameWindow() override;
 
-  // The window's event handlers.
-  void Form_Load();
-  void da_Click();
-  void net_Click();
-  void levo_Click();
-  void pravo_Click();
-  void Прямо_Click();
-  void end_Click();
+  // A new night, shown before the window opens; then what its buttons do.
+  void newGame();
+  void onAnswer(ChoiceButton button);
+  void onExit();
 
   // Screen, on the window's controls and the sound device.
   void narrate(std::string_view text) override;
@@ -69,7 +66,6 @@ class Form1 : public QWidget, public Screen {
 
  private:
   void buildControls();
-  void runTurn(ChoiceButton button);
   // A press that reaches a handler inside a turn without being input (a screen reader's
   // action, a click from code) waits for the turn's end like a held click; true if so.
   bool deferredPastTheTurn(std::function<void()> press);
@@ -87,8 +83,8 @@ class Form1 : public QWidget, public Screen {
   QPushButton* exit_ = nullptr;
   QLineEdit* life_ = nullptr;
   QLineEdit* money_ = nullptr;
-  QTextEdit* text3_ = nullptr;
-  QLabel* pic_ = nullptr;
+  QTextEdit* narration_ = nullptr;
+  QLabel* moodPicture_ = nullptr;
   TurnAnnouncer* announcer_ = nullptr;
 };
 

@@ -2,32 +2,32 @@
 // picture, and the two covers for the end of the night and for a fatal error.
 const $ = (id) => document.getElementById(id);
 
-export class Form1 {
+export class GameWindow {
   constructor() {
-    this.form = $('Form1');
-    this.text3 = $('Text3');
+    this.panel = $('Form1');
+    this.narration = $('Text3');
     this.life = $('life');
     this.money = $('money');
-    this.pic = $('pic');
-    this.picCondition = $('picCondition');
+    this.moodPicture = $('pic');
+    this.moodCondition = $('picCondition');
     this.nightOver = $('nightOver');
     this.fatalCover = $('fatal');
-    this.answerButtons = ['da', 'net', 'levo', 'pravo', 'Прямо'].map($);
+    this.answerButtons = [...document.querySelectorAll('[data-button]')];
     this.endButton = $('end');
     this.newGameButton = $('newGame');
     // A picture once loaded is shown again from memory, the browser's own cache.
     this.pictures = new Map();
     // Select all, in the story box, selects the story: what a player wants to copy.
-    this.text3.addEventListener('keydown', (event) => {
+    this.narration.addEventListener('keydown', (event) => {
       if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'a') {
         event.preventDefault();
-        getSelection().selectAllChildren(this.text3);
+        getSelection().selectAllChildren(this.narration);
       }
     });
   }
 
   narrate(text) {
-    this.text3.textContent = text;
+    this.narration.textContent = text;
   }
 
   showLife(text) {
@@ -49,38 +49,38 @@ export class Form1 {
       this.pictures.set(url, loaded);
     }
     const picture = await this.pictures.get(url);
-    this.pic.src = picture.src;
-    this.pic.width = picture.naturalWidth;
-    this.pic.height = picture.naturalHeight;
+    this.moodPicture.src = picture.src;
+    this.moodPicture.width = picture.naturalWidth;
+    this.moodPicture.height = picture.naturalHeight;
     // For a layout that draws the picture larger, by whole pixels (style.css).
-    this.pic.style.setProperty('--picture-width', picture.naturalWidth);
-    this.pic.style.setProperty('--picture-height', picture.naturalHeight);
-    this.picCondition.textContent = condition;
+    this.moodPicture.style.setProperty('--picture-width', picture.naturalWidth);
+    this.moodPicture.style.setProperty('--picture-height', picture.naturalHeight);
+    this.moodCondition.textContent = condition;
   }
 
   // The game is over for this night and the tab stays open: say so, offer another.
   showNightOver() {
     this.nightOver.hidden = false;
-    this.form.inert = true;
+    this.panel.inert = true;
     this.newGameButton.focus();
   }
 
   hideNightOver() {
     this.nightOver.hidden = true;
-    this.form.inert = false;
+    this.panel.inert = false;
   }
 
   // Nothing more will happen, so the form is no longer busy either.
   showFatal(message) {
     $('fatalMessage').textContent = message;
     this.fatalCover.hidden = false;
-    this.form.inert = true;
+    this.panel.inert = true;
     this.setBusy(false);
     this.fatalCover.focus();
   }
 
   // While a turn plays, presses wait; assistive technology hears of it too.
   setBusy(busy) {
-    this.form.setAttribute('aria-busy', busy ? 'true' : 'false');
+    this.panel.setAttribute('aria-busy', busy ? 'true' : 'false');
   }
 }

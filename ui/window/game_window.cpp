@@ -1,4 +1,4 @@
-#include "ui/window/form1.h"
+#include "ui/window/game_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <array>
 #include <stdexcept>
 
 #include "core/mood_picture.h"
@@ -40,23 +41,13 @@ constexpr QSize kClientSize(7365 / 15, 3525 / 15);
 // from the start), short against the time anyone takes to read the opening passage.
 constexpr auto kLoadSoundAfterShow = std::chrono::milliseconds(300);
 
-struct PictureButton {
-  const char* name;
-  QRect box;
-  const char* tooltip;
-  const char* picture;
-  void (Form1::*handler)();
-  const char* caption = "";
-};
-
-// In tab order (tab indexes 1 to 6).
-const PictureButton kPictureButtons[] = {
-    {"da", twips(3000, 1200, 855, 735), "Да", "tick", &Form1::da_Click},
-    {"net", twips(4680, 1200, 855, 735), "Нет", "cross", &Form1::net_Click},
-    {"levo", twips(3000, 360, 855, 615), "Влево", "left", &Form1::levo_Click},
-    {"Прямо", twips(3840, 120, 855, 855), "Вперёд", "up", &Form1::Прямо_Click},
-    {"pravo", twips(4680, 360, 855, 615), "Вправо", "right", &Form1::pravo_Click},
-    {"end", twips(3840, 1080, 855, 975), "Выход", "door", &Form1::end_Click, " "},
+// Where each answer button sits, in ChoiceButton order.
+constexpr std::array<QRect, kChoiceButtonCount> kAnswerBoxes = {
+    twips(3000, 1200, 855, 735),  // Yes
+    twips(4680, 1200, 855, 735),  // No
+    twips(3000, 360, 855, 615),   // Left
+    twips(4680, 360, 855, 615),   // Right
+    twips(3840, 120, 855, 855),   // Straight
 };
 
 // The one fatal error of the window's own: a mood picture it cannot show.
@@ -80,24 +71,42 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A control of the window: its name, its place and what a screen reader calls it.
+template <class Control>
+Control* placed(QWidget* parent, std::string_view name, QRect box, const QString& accessibleName) {
+  auto* control = new Control(parent);
+  control->setObjectName(fromUtf8(name));
+  control->setGeometry(box);
+  control->setAccessibleName(accessibleName);
+  return control;
+}
+
+// A button showing one of the built-in pictures, called by its tooltip.
+QPushButton* pictureButton(QWidget* parent, std::string_view name, QRect box,
+                           std::string_view tooltip, std::string_view picture) {
+  auto* button = placed<QPushButton>(parent, name, box, fromUtf8(tooltip));
+  button->setIcon(builtInPicture(fromUtf8(picture)));
+  button->setIconSize(builtInPictureSize(fromUtf8(picture)));
+  button->setToolTip(fromUtf8(tooltip));
+  // Return and Enter press the focused button, as Space does.
+  button->setAutoDefault(true);
+  return button;
+}
+
 QLineEdit* statBox(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
-  auto* edit = new QLineEdit(parent);
-  edit->setObjectName(QString::fromUtf8(name));
-  edit->setGeometry(box);
+  auto* edit = placed<QLineEdit>(parent, name, box, accessibleName);
   edit->setReadOnly(true);
-  edit->setAccessibleName(accessibleName);
   return edit;
 }
 
 QLabel* image(QWidget* parent, const char* name, QRect box, const QString& accessibleName) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QString::fromUtf8(name));
-  label->setGeometry(box);
+  auto* label = placed<QLabel>(parent, name, box, accessibleName);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setAccessibleName(accessibleName);
   return label;
 }
 
+// The shape comes before the name: a screen reader takes the line's role from its shape
+// when it first asks about the line.
 void divider(QWidget* parent, const char* name, int x) {
   auto* line = new QFrame(parent);
   line->setObjectName(QString::fromUtf8(name));
@@ -109,12 +118,12 @@ void divider(QWidget* parent, const char* name, int x) {
 
 }  // namespace
 
-void Form1::showFatalMessageBox(QWidget* window, const QString& message) {
+void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
   QMessageBox::critical(window, QStringLiteral(DORVALIN_NAME), message);
 }
 
-Form1::Form1(const Story& story, RandomSource& random,
-             std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
+GameWindow::GameWindow(const Story& story, RandomSource& random,
+                       std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
     : game_(story, *this, random),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
@@ -139,49 +148,44 @@ Form1::Form1(const Story& story, RandomSource& random,
   QCoreApplication::instance()->installEventFilter(this);
 }
 
-Form1::~Form1() = default;
+GameWindow::~GameWindow() = default;
 
-void Form1::buildControls() {
+void GameWindow::buildControls() {
   life_ = statBox(this, "life", twips(360, 1440, 735, 285), QStringLiteral("Здоровье"));
 
+  // Tab indexes 1 to 6: the answers, then the exit.
   QWidget* previous = life_;
-  for (const PictureButton& row : kPictureButtons) {
-    auto* button = new QPushButton(this);
-    button->setObjectName(QString::fromUtf8(row.name));
-    button->setGeometry(row.box);
-    const QString picture = QString::fromUtf8(row.picture);
-    button->setIcon(builtInPicture(picture));
-    button->setIconSize(builtInPictureSize(picture));
-    button->setText(QString::fromUtf8(row.caption));
-    button->setToolTip(QString::fromUtf8(row.tooltip));
-    button->setAccessibleName(button->toolTip());
-    // Return and Enter press the focused button, as Space does.
-    button->setAutoDefault(true);
-    connect(button, &QPushButton::clicked, this, row.handler);
+  for (const ChoiceButtonRow& row : choiceButtonsInTabOrder()) {
+    const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
+    auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture);
+    connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
     setTabOrder(previous, button);
     previous = button;
-    if (row.handler == &Form1::end_Click) exit_ = button;
   }
+  exit_ = pictureButton(this, "end", twips(3840, 1080, 855, 975), "Выход", "door");
+  exit_->setText(QStringLiteral(" "));
+  connect(exit_, &QPushButton::clicked, this, &GameWindow::onExit);
+  setTabOrder(previous, exit_);
 
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
-  setTabOrder(previous, money_);
+  setTabOrder(exit_, money_);
 
-  text3_ = new QTextEdit(this);
-  text3_->setObjectName(QStringLiteral("Text3"));
-  text3_->setGeometry(twips(120, 2160, 7095, 1245));
-  text3_->setAcceptRichText(false);
+  narration_ = new QTextEdit(this);
+  narration_->setObjectName(QStringLiteral("Text3"));
+  narration_->setGeometry(twips(120, 2160, 7095, 1245));
+  narration_->setAcceptRichText(false);
   // The story is read, not written: it keeps the focus, the caret and selection by mouse
   // and keyboard, so a screen reader's Say All reads it and the player can copy it.
-  text3_->setReadOnly(true);
-  text3_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  text3_->setTabChangesFocus(true);
-  text3_->setLineWrapMode(QTextEdit::WidgetWidth);
-  text3_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text3_->setFont(narrationFont());
-  text3_->setAccessibleName(QStringLiteral("Рассказ"));
-  setTabOrder(money_, text3_);
+  narration_->setReadOnly(true);
+  narration_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  narration_->setTabChangesFocus(true);
+  narration_->setLineWrapMode(QTextEdit::WidgetWidth);
+  narration_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  narration_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  narration_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  narration_->setFont(narrationFont());
+  narration_->setAccessibleName(QStringLiteral("Рассказ"));
+  setTabOrder(money_, narration_);
 
   divider(this, "Line1", 2880);
   divider(this, "Line2", 5640);
@@ -197,53 +201,48 @@ void Form1::buildControls() {
   const QString coinsName = QStringLiteral("coins");
   coins->setPixmap(builtInPicture(coinsName).pixmap(builtInPictureSize(coinsName), 2.0));
 
-  pic_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
+  moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
 
-  announcer_ = new TurnAnnouncer(*this, *text3_, {life_, money_});
+  announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
 
   life_->setFocus();
 }
 
-void Form1::Form_Load() {
+void GameWindow::newGame() {
   guarded([this] { game_.newGame(); });
 }
 
-void Form1::da_Click() { runTurn(ChoiceButton::Yes); }
-void Form1::net_Click() { runTurn(ChoiceButton::No); }
-void Form1::levo_Click() { runTurn(ChoiceButton::Left); }
-void Form1::pravo_Click() { runTurn(ChoiceButton::Right); }
-void Form1::Прямо_Click() { runTurn(ChoiceButton::Straight); }
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
-void Form1::end_Click() { endProgram(); }
+void GameWindow::onExit() { endProgram(); }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  end_Click();
+  onExit();
 }
 
 // libSDL2 takes tens of milliseconds to load: not at start-up, where the window would
 // open later, nor at the first click, where the first cue would sound late.
-void Form1::showEvent(QShowEvent* event) {
+void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   QTimer::singleShot(kLoadSoundAfterShow, this, [this] { cues_.loadLibraryAhead(); });
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
   // Keys in this window only, not in a message box it opens.
   if (widget == nullptr || widget->window() != this || !isExitKey(*event)) return false;
-  end_Click();
+  onExit();
   return true;
 }
 
-bool Form1::deferredPastTheTurn(std::function<void()> press) {
+bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
   if (!gate_.holding()) return false;
   gate_.defer(std::move(press));
   return true;
 }
 
-void Form1::runTurn(ChoiceButton button) {
-  if (exitStatus_ || deferredPastTheTurn([this, button] { runTurn(button); })) return;
+void GameWindow::onAnswer(ChoiceButton button) {
+  if (exitStatus_ || deferredPastTheTurn([this, button] { onAnswer(button); })) return;
   gate_.hold();
   announcer_->turnStarts();
   guarded([&] { game_.pressButton(button); });
@@ -252,7 +251,7 @@ void Form1::runTurn(ChoiceButton button) {
   gate_.deliverHeld([this] { return exitStatus_.has_value(); });
 }
 
-void Form1::guarded(const std::function<void()>& step) {
+void GameWindow::guarded(const std::function<void()>& step) {
   QString message;
   try {
     step();
@@ -272,21 +271,21 @@ void Form1::guarded(const std::function<void()>& step) {
   finish(kExitFatal);
 }
 
-void Form1::finish(int status) {
+void GameWindow::finish(int status) {
   exitStatus_ = status;
   hide();
-  // Before the event loop has started (a fatal error in Form_Load) main returns the
+  // Before the event loop has started (a fatal error in newGame) main returns the
   // status itself; exit() then would only make the next event loop end at once.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(status);
 }
 
-void Form1::narrate(std::string_view text) { text3_->setPlainText(fromUtf8(text)); }
+void GameWindow::narrate(std::string_view text) { narration_->setPlainText(fromUtf8(text)); }
 
-void Form1::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
+void GameWindow::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
 
-void Form1::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
+void GameWindow::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
 
-void Form1::showMoodPicture(std::string_view path) {
+void GameWindow::showMoodPicture(std::string_view path) {
   const media::LoadedPicture loaded = media::loadMoodPicture(path, mediaFolders_);
   if (!loaded.image) throw MoodPictureUnavailable(loaded.reason);
   const media::Image& picture = *loaded.image;
@@ -295,20 +294,20 @@ void Form1::showMoodPicture(std::string_view path) {
   const QImage image = QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
                               picture.height, picture.width * 4, QImage::Format_RGB32)
                            .copy();
-  pic_->setPixmap(QPixmap::fromImage(image));
+  moodPicture_->setPixmap(QPixmap::fromImage(image));
   if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
-    pic_->setAccessibleDescription(fromUtf8(condition));
+    moodPicture_->setAccessibleDescription(fromUtf8(condition));
   }
   // Not stretched: the box takes the picture's size from its top-left corner.
-  pic_->resize(image.size());
+  moodPicture_->resize(image.size());
 }
 
-void Form1::playCue(std::string_view path) {
+void GameWindow::playCue(std::string_view path) {
   if (!cues_.deviceReady()) return;
   if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
   if (exitStatus_) throw PlayerLeft{};
 }
 
-void Form1::endProgram() { finish(kExitOk); }
+void GameWindow::endProgram() { finish(kExitOk); }
 
 }  // namespace dorvalin
