@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 namespace dorvalin {
 namespace {
 
-std::vector<std::string> cuesOf(const std::vector<test::ScreenCall>& calls) {
+// The cues of a record's lines, in the order they played.
+std::vector<std::string> cuesOf(const std::string& record) {
   std::vector<std::string> cues;
-  for (const test::ScreenCall& call : calls) {
-    if (call.kind == test::ScreenCall::Kind::Cue) cues.push_back(call.argument);
+  std::istringstream lines(record);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("cue ")) cues.push_back(line.substr(4));
   }
   return cues;
 }
