@@ -37,7 +37,10 @@ TEST(TallyFileTest, TheStateFolderComesFromXdgOrHome) {
 class TallyFileOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) / "tally-file-test";
+    // One folder a test: CTest runs the tests of this suite side by side.
+    folder_ = fs::path(::testing::TempDir()) /
+              ("tally-file-test-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder_);
   }
   void TearDown() override { fs::remove_all(folder_); }
