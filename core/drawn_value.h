@@ -33,7 +33,7 @@ class DrawnValue {
     return value_;
   }
   operator Single() const { return read(); }  // NOLINT(google-explicit-constructor)
-  // Stored into a field, as `t.s.cash = t.drawn` reads.
+  // Stored into a field, as `t.state.cash = t.drawn` reads.
   operator Int16() const { return Int16(read()); }  // NOLINT(google-explicit-constructor)
   float value() const { return read().value(); }
 

@@ -19,7 +19,7 @@ void Turn::runDrawPoint(Single (*draw)(Turn&)) {
 
 Single Turn::fightDamage(int base, int spread, int evenAt, int perWeapon) {
   const Single draw = intRnd(spread);
-  const Int16 weaponTerm = (Int16(evenAt) - s.weaponCount) * Int16(perWeapon);
+  const Int16 weaponTerm = (Int16(evenAt) - state.weaponCount) * Int16(perWeapon);
   return Single(static_cast<float>(base)) + draw + weaponTerm;
 }
 

@@ -16,9 +16,9 @@ class Turn {
  public:
   // The observer, when there is one, hears of every draw a rule reads.
   Turn(GameState& state, Screen& screen, RandomSource& random, PressObserver* observer)
-      : s(state), drawn(observer), screen_(screen), random_(random), observer_(observer) {}
+      : state(state), drawn(observer), screen_(screen), random_(random), observer_(observer) {}
 
-  GameState& s;
+  GameState& state;
   DrawnValue drawn;
 
   void narrate(std::string_view text) { screen_.narrate(text); }
@@ -28,7 +28,7 @@ class Turn {
   void showMoodPicture(std::string_view path) { screen_.showMoodPicture(path); }
   // Writes a number into the life box now, ahead of the end-of-turn update.
   void showLife(Int16 value) { screen_.showLife(value); }
-  void showStats() { screen_.showStats(s); }
+  void showStats() { screen_.showStats(state); }
   // Skips the rest of the list and the end-of-turn update.
   void endTurnNow() { endedEarly_ = true; }
 

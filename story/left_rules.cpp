@@ -13,93 +13,93 @@ RuleList leftRules() {
   namespace text = passage::left;
   return {{
       SceneRule{"Left 1: stun gun at the police station",
-                [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.hasShocker == 1; },
+                [](const Turn& t) { return t.state.scene == kSceneHomeAhead && t.state.hasShocker == 1; },
                 [](Turn& t) {
                   t.narrate(text::policeStunned);
-                  t.s.scene = kScenePastPolice;
+                  t.state.scene = kScenePastPolice;
                   t.playCue(cue::nuclear, 3);
                   t.playCue(cue::phaser);
                 }},
       DrawPoint{"police damage", damage<odds::police>},
       SceneRule{"Left 2: fighting off the police",
-                [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneHomeAhead && t.state.health > t.drawn; },
                 encounter::policeBeaten<text::policeBeaten>},
       SceneRule{"Left 3: shot by the police",
-                [](const Turn& t) { return t.s.scene == kSceneHomeAhead && t.s.health <= t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneHomeAhead && t.state.health <= t.drawn; },
                 encounter::policeShoot<text::policeShot>},
       SceneRule{"Left 4: run over on the motorway",
-                [](const Turn& t) { return t.s.scene == kSceneRobbed; },
+                [](const Turn& t) { return t.state.scene == kSceneRobbed; },
                 encounter::highway<text::motorway>},
       DrawPoint{"rocker damage", damage<odds::rocker>},
       SceneRule{"Left 5: the rockers give a pass",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterArmWrestling && t.s.rockersFriend == 1;
+                  return t.state.scene == kSceneAfterArmWrestling && t.state.rockersFriend == 1;
                 },
                 encounter::rockersPass<text::rockersPass>},
       SceneRule{"Left 6: beating the rocker",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterArmWrestling && t.s.health > t.drawn;
+                  return t.state.scene == kSceneAfterArmWrestling && t.state.health > t.drawn;
                 },
                 encounter::rockerBeaten<text::rockerBeaten>},
       SceneRule{"Left 7: run down by the rocker",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterArmWrestling && t.s.health <= t.drawn;
+                  return t.state.scene == kSceneAfterArmWrestling && t.state.health <= t.drawn;
                 },
                 encounter::rockerWins<text::rockerWins>},
       SceneRule{"Left 8: knife in the back, fatal",
-                [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health <= 50; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterThug && t.state.health <= 50; },
                 encounter::knifeKills<text::knifeFatal, 1>},
       SceneRule{"Left 9: knife in the back, survived",
-                [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health > 50; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterThug && t.state.health > 50; },
                 encounter::knifeKept<text::knifeKept>},
       SceneRule{"Left 10: the arm-wrestler",
-                [](const Turn& t) { return t.s.scene == kSceneUnderBalcony; },
+                [](const Turn& t) { return t.state.scene == kSceneUnderBalcony; },
                 [](Turn& t) {
                   t.narrate(text::armWrestler);
-                  t.s.scene = kSceneArmWrestling;
+                  t.state.scene = kSceneArmWrestling;
                 }},
       SceneRule{"Left 11: the stranger's offer",
-                [](const Turn& t) { return t.s.scene == kSceneAfterKarate; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterKarate; },
                 [](Turn& t) {
                   t.narrate(text::strangersOffer);
-                  t.s.scene = kSceneStrangersOffer;
+                  t.state.scene = kSceneStrangersOffer;
                 }},
       DrawPoint{"thug damage", damage<odds::thug>},
       // The losing case stands first here; the life box shows 0 before the blows land.
       SceneRule{"Left 12: beaten by the thug from the manhole",
-                [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health <= t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterCafe && t.state.health <= t.drawn; },
                 encounter::thugWins<text::thugWins>},
       SceneRule{"Left 13: beating the thug from the manhole",
-                [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterCafe && t.state.health > t.drawn; },
                 encounter::thugBeaten<text::thugBeaten>},
       SceneRule{"Left 14: the hotel",
-                [](const Turn& t) { return t.s.scene == kSceneAfterStreetFight; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterStreetFight; },
                 [](Turn& t) {
                   t.narrate(text::hotel);
-                  t.s.scene = kSceneHotel;
+                  t.state.scene = kSceneHotel;
                 }},
       SceneRule{"Left 15: the street fight",
-                [](const Turn& t) { return t.s.scene == kSceneAfterGang; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterGang; },
                 [](Turn& t) {
                   t.narrate(text::streetFight);
-                  t.s.scene = kSceneStreetFight;
+                  t.state.scene = kSceneStreetFight;
                 }},
       // Ends the turn at once, without the end-of-turn update: the scene stays 100.
       SceneRule{"Left 16: target practice in the rockers' den",
-                [](const Turn& t) { return t.s.scene == kSceneCrowdAhead; },
+                [](const Turn& t) { return t.state.scene == kSceneCrowdAhead; },
                 [](Turn& t) {
                   t.narrate(text::rockersDen);
-                  t.s.health = 0;
-                  t.s.scene = kSceneDeadInRockersDen;
+                  t.state.health = 0;
+                  t.state.scene = kSceneDeadInRockersDen;
                   t.playCue(cue::gunLower, 3);
                   t.showMoodPicture(picture::dead);
                   t.endTurnNow();
                 }},
       SceneRule{"Left 17: the first move of the game",
-                [](const Turn& t) { return t.s.scene == kSceneStart; },
+                [](const Turn& t) { return t.state.scene == kSceneStart; },
                 [](Turn& t) {
                   t.narrate(text::firstMove);
-                  t.s.scene = kSceneStranger;
+                  t.state.scene = kSceneStranger;
                 }},
   }, {}};
 }

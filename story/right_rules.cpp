@@ -12,91 +12,91 @@ namespace dorvalin {
 RuleList rightRules() {
   return {{
       SceneRule{"Right 1: the dive near home",
-                [](const Turn& t) { return t.s.scene == kSceneHomeAhead; },
+                [](const Turn& t) { return t.state.scene == kSceneHomeAhead; },
                 [](Turn& t) {
                   t.narrate(passage::right::dive);
-                  t.s.scene = kSceneDiveBar;
+                  t.state.scene = kSceneDiveBar;
                 }},
       SceneRule{"Right 2: the highway",
-                [](const Turn& t) { return t.s.scene == kSceneRockerBeaten; },
+                [](const Turn& t) { return t.state.scene == kSceneRockerBeaten; },
                 encounter::highway<>},
       SceneRule{"Right 3: the stranger's offer",
-                [](const Turn& t) { return t.s.scene == kSceneKnifeKept; },
+                [](const Turn& t) { return t.state.scene == kSceneKnifeKept; },
                 [](Turn& t) {
                   t.narrate(passage::right::strangersOffer);
-                  t.s.scene = kSceneStrangersOffer;
+                  t.state.scene = kSceneStrangersOffer;
                 }},
       SceneRule{"Right 4: the breeze block kills",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterArmWrestling && t.s.health <= 20;
+                  return t.state.scene == kSceneAfterArmWrestling && t.state.health <= 20;
                 },
                 encounter::breezeBlockKills<passage::right::mugFatal>},
       SceneRule{"Right 5: the breeze block robs",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterArmWrestling && t.s.health > 20;
+                  return t.state.scene == kSceneAfterArmWrestling && t.state.health > 20;
                 },
                 [](Turn& t) {
                   t.narrate(passage::right::mugRobbed);
-                  t.s.cash = 0;
-                  t.s.scene = kSceneRobbed;
-                  t.s.health = t.s.health - 20;
+                  t.state.cash = 0;
+                  t.state.scene = kSceneRobbed;
+                  t.state.health = t.state.health - 20;
                   t.playCue(cue::blowLower);
                   t.playCue(cue::laugh);
                 }},
       DrawPoint{"karate damage", damage<odds::karate>},
       SceneRule{"Right 6: the karate fighter beaten",
-                [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterThug && t.state.health > t.drawn; },
                 encounter::karateFighterBeaten},
       // Strictly less: a tie leaves both karate rules silent and the fight for next time.
       SceneRule{"Right 7: the karate fighter wins",
-                [](const Turn& t) { return t.s.scene == kSceneAfterThug && t.s.health < t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterThug && t.state.health < t.drawn; },
                 encounter::karateFighterWins<passage::right::karateWins>},
       SceneRule{"Right 8: the arm-wrestler",
-                [](const Turn& t) { return t.s.scene == kScenePastHotel; },
+                [](const Turn& t) { return t.state.scene == kScenePastHotel; },
                 [](Turn& t) {
                   t.narrate(passage::right::armWrestler);
-                  t.s.scene = kSceneArmWrestling;
+                  t.state.scene = kSceneArmWrestling;
                 }},
       SceneRule{"Right 9: the dog",
-                [](const Turn& t) { return t.s.scene == kSceneUnderBalcony; },
+                [](const Turn& t) { return t.state.scene == kSceneUnderBalcony; },
                 [](Turn& t) {
                   t.narrate(passage::right::dog);
-                  t.s.health = 0;
+                  t.state.health = 0;
                   t.showMoodPicture(picture::dead);
                   t.playCue(cue::dog);
                 }},
       // No win or lose test: the blow always lands, and may kill.
       SceneRule{"Right 10: the thug from the manhole",
-                [](const Turn& t) { return t.s.scene == kScenePastWasteGround; },
+                [](const Turn& t) { return t.state.scene == kScenePastWasteGround; },
                 [](Turn& t) {
                   t.narrate(passage::right::thugBlow);
-                  t.s.scene = kSceneAfterThug;
+                  t.state.scene = kSceneAfterThug;
                   // Left to right, a step at a time: C++ would not keep the order.
-                  const Int16 lessTen = t.s.health - 10;
+                  const Int16 lessTen = t.state.health - 10;
                   const Single lessDrawn = lessTen - t.intRnd(20);
-                  t.s.health = lessDrawn - (2 - t.s.weaponCount) * 10;
+                  t.state.health = lessDrawn - (2 - t.state.weaponCount) * 10;
                   t.playCue(cue::blow, 3);
                 }},
       SceneRule{"Right 11: the flower pot",
-                [](const Turn& t) { return t.s.scene == kSceneAfterStreetFight; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterStreetFight; },
                 [](Turn& t) {
                   t.narrate(passage::right::flowerPot);
-                  t.s.scene = kSceneUnderBalcony;
-                  t.s.health = t.s.health - 20;
+                  t.state.scene = kSceneUnderBalcony;
+                  t.state.health = t.state.health - 20;
                   t.playCue(cue::glass);
                 }},
       SceneRule{"Right 12: the street brawl",
-                [](const Turn& t) { return t.s.scene == kSceneCrowdAhead; },
+                [](const Turn& t) { return t.state.scene == kSceneCrowdAhead; },
                 [](Turn& t) {
                   t.narrate(passage::right::streetFight);
-                  t.s.scene = kSceneStreetFight;
+                  t.state.scene = kSceneStreetFight;
                 }},
       SceneRule{"Right 13: beaten by the gang",
-                [](const Turn& t) { return t.s.scene == kSceneStart; },
+                [](const Turn& t) { return t.state.scene == kSceneStart; },
                 [](Turn& t) {
                   t.narrate(passage::right::firstMove);
-                  t.s.health = t.s.health - t.intRnd(50) + 1;
-                  t.s.scene = kSceneAfterGang;
+                  t.state.health = t.state.health - t.intRnd(50) + 1;
+                  t.state.scene = kSceneAfterGang;
                   t.playCue(cue::blow, 5);
                 }},
   }, {}};

@@ -14,13 +14,14 @@
 
 namespace dorvalin {
 
-// A fight's damage is base + Int(Rnd × spread) + (k − weaponCount) × m: each weapon
-// carried takes m off it, and at k weapons the fight costs only its base and the dice.
+// A fight's damage is base + Int(Rnd × spread) + (evenAt − weaponCount) × perWeapon: each
+// weapon carried takes perWeapon off it, and at evenAt weapons the fight costs only its
+// base and the dice.
 struct FightOdds {
   int base;
   int spread;
-  int k;
-  int m;
+  int evenAt;
+  int perWeapon;
 };
 
 // Every fight of the night, named once, so two buttons leading into one fight cannot
@@ -37,7 +38,7 @@ inline constexpr FightOdds yard{20, 30, 3, 15};
 // A draw point's draw: the damage of the fight with these odds.
 template <const FightOdds& Odds>
 Single damage(Turn& t) {
-  return t.fightDamage(Odds.base, Odds.spread, Odds.k, Odds.m);
+  return t.fightDamage(Odds.base, Odds.spread, Odds.evenAt, Odds.perWeapon);
 }
 
 namespace encounter {
@@ -48,34 +49,34 @@ template <const std::string_view& Passage = passage::straight::highway>
 void highway(Turn& t) {
   t.narrate(Passage);
   t.playCue(cue::drive2);
-  t.s.health = 0;
+  t.state.health = 0;
   t.playCue(cue::blow);
   t.playCue(cue::brokenWindow);
-  t.s.scene = kSceneRunOver;
+  t.state.scene = kSceneRunOver;
 }
 
 // The breeze block at 20 health or less: robbed and killed within sight of home.
 template <const std::string_view& Passage>
 void breezeBlockKills(Turn& t) {
   t.narrate(Passage);
-  t.s.cash = 0;
-  t.s.health = 0;
-  t.s.scene = kSceneRobbed;
+  t.state.cash = 0;
+  t.state.health = 0;
+  t.state.scene = kSceneRobbed;
   t.playCue(cue::blowLower);
   t.playCue(cue::laugh);
 }
 
 inline void karateFighterBeaten(Turn& t) {
   t.narrate(passage::straight::karateBeaten);
-  t.s.health = t.s.health - t.drawn;
-  t.s.scene = kSceneAfterKarate;
+  t.state.health = t.state.health - t.drawn;
+  t.state.scene = kSceneAfterKarate;
   t.playCue(cue::blow, 3);
 }
 
 // Health goes before the words. The scene stays; the end-of-turn update makes it kSceneDead.
 template <const std::string_view& Passage>
 void karateFighterWins(Turn& t) {
-  t.s.health = 0;
+  t.state.health = 0;
   t.narrate(Passage);
   t.playCue(cue::blow, 3);
 }
@@ -85,7 +86,7 @@ void karateFighterWins(Turn& t) {
 template <const std::string_view& Passage, int SawTimes>
 void knifeKills(Turn& t) {
   t.narrate(Passage);
-  t.s.health = 0;
+  t.state.health = 0;
   t.playCue(cue::saw, SawTimes);
   t.showMoodPicture(picture::dead);
 }
@@ -93,10 +94,10 @@ void knifeKills(Turn& t) {
 // Above 50 health the knife costs 50 and is kept as a weapon.
 template <const std::string_view& Passage>
 void knifeKept(Turn& t) {
-  t.s.health = t.s.health - 50;
+  t.state.health = t.state.health - 50;
   t.narrate(Passage);
-  t.s.weaponCount = t.s.weaponCount + 1;
-  t.s.scene = kSceneKnifeKept;
+  t.state.weaponCount = t.state.weaponCount + 1;
+  t.state.scene = kSceneKnifeKept;
   t.playCue(cue::saw);
 }
 
@@ -104,21 +105,21 @@ void knifeKept(Turn& t) {
 template <const std::string_view& Passage>
 void policeBeaten(Turn& t) {
   t.narrate(Passage);
-  t.s.scene = kScenePastPolice;
+  t.state.scene = kScenePastPolice;
   t.playCue(cue::nuclear, 3);
   t.playCue(cue::blow);
   t.playCue(cue::gun);
   t.playCue(cue::ricochet);
   t.playCue(cue::blowLower, 3);
-  t.s.health = t.s.health - t.drawn;
+  t.state.health = t.state.health - t.drawn;
 }
 
 // Shot while resisting. kSceneKilledNearHome lasts only until the end-of-turn update.
 template <const std::string_view& Passage>
 void policeShoot(Turn& t) {
   t.narrate(Passage);
-  t.s.health = 0;
-  t.s.scene = kSceneKilledNearHome;
+  t.state.health = 0;
+  t.state.scene = kSceneKilledNearHome;
   t.playCue(cue::nuclear, 3);
   t.playCue(cue::gun);
   t.playCue(cue::choke);
@@ -128,17 +129,17 @@ void policeShoot(Turn& t) {
 template <const std::string_view& Passage>
 void thugWins(Turn& t) {
   t.narrate(Passage);
-  t.s.health = 0;
-  t.showLife(t.s.health);
-  t.s.scene = kSceneAfterThug;
+  t.state.health = 0;
+  t.showLife(t.state.health);
+  t.state.scene = kSceneAfterThug;
   t.playCue(cue::blow, 3);
 }
 
 template <const std::string_view& Passage>
 void thugBeaten(Turn& t) {
   t.narrate(Passage);
-  t.s.scene = kSceneAfterThug;
-  t.s.health = t.s.health - t.drawn;
+  t.state.scene = kSceneAfterThug;
+  t.state.health = t.state.health - t.drawn;
   t.playCue(cue::blow, 3);
 }
 
@@ -146,15 +147,15 @@ void thugBeaten(Turn& t) {
 template <const std::string_view& Passage>
 void rockersPass(Turn& t) {
   t.narrate(Passage);
-  t.s.scene = kSceneRockersPass;
+  t.state.scene = kSceneRockersPass;
   t.playCue(cue::bye);
 }
 
 template <const std::string_view& Passage>
 void rockerBeaten(Turn& t) {
   t.narrate(Passage);
-  t.s.health = t.s.health - t.drawn;
-  t.s.scene = kSceneRockerBeaten;
+  t.state.health = t.state.health - t.drawn;
+  t.state.scene = kSceneRockerBeaten;
   t.playCue(cue::drive2);
   t.playCue(cue::blow, 3);
 }
@@ -162,7 +163,7 @@ void rockerBeaten(Turn& t) {
 // Health goes before the words. The scene stays; the end-of-turn update makes it kSceneDead.
 template <const std::string_view& Passage>
 void rockerWins(Turn& t) {
-  t.s.health = 0;
+  t.state.health = 0;
   t.narrate(Passage);
   t.playCue(cue::drive2);
   t.playCue(cue::blow, 3);

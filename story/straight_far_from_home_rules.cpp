@@ -15,70 +15,70 @@ std::vector<RuleItem> straightFarFromHomeItems() {
       DrawPoint{"karate damage", damage<odds::karate>},
       SceneRule{"Straight 18: the karate fighter beaten",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneUnderBalcony && t.s.health > t.drawn;
+                  return t.state.scene == kSceneUnderBalcony && t.state.health > t.drawn;
                 },
                 encounter::karateFighterBeaten},
       SceneRule{"Straight 19: the karate fighter wins",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneUnderBalcony && t.s.health <= t.drawn;
+                  return t.state.scene == kSceneUnderBalcony && t.state.health <= t.drawn;
                 },
                 encounter::karateFighterWins<text::karateWins>},
       SceneRule{"Straight 20: the knife kills",
-                [](const Turn& t) { return t.s.scene == kScenePastHotel && t.s.health <= 50; },
+                [](const Turn& t) { return t.state.scene == kScenePastHotel && t.state.health <= 50; },
                 encounter::knifeKills<text::knifeFatal, 3>},
       SceneRule{"Straight 21: the knife kept",
-                [](const Turn& t) { return t.s.scene == kScenePastHotel && t.s.health > 50; },
+                [](const Turn& t) { return t.state.scene == kScenePastHotel && t.state.health > 50; },
                 encounter::knifeKept<text::knifeKept>},
       SceneRule{"Straight 22: the arm-wrestler",
-                [](const Turn& t) { return t.s.scene == kSceneAfterThug; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterThug; },
                 [](Turn& t) {
                   t.narrate(text::armWrestler);
-                  t.s.scene = kSceneArmWrestling;
+                  t.state.scene = kSceneArmWrestling;
                 }},
       DrawPoint{"thug damage", damage<odds::thug>},
       // The losing side stands first here, so a tie goes to the thug.
       SceneRule{"Straight 23: the thug wins",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterStreetFight && t.s.health <= t.drawn;
+                  return t.state.scene == kSceneAfterStreetFight && t.state.health <= t.drawn;
                 },
                 encounter::thugWins<text::thugWins>},
       SceneRule{"Straight 24: the thug beaten",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneAfterStreetFight && t.s.health > t.drawn;
+                  return t.state.scene == kSceneAfterStreetFight && t.state.health > t.drawn;
                 },
                 encounter::thugBeaten<text::thugBeaten>},
       SceneRule{"Straight 25: the hotel",
-                [](const Turn& t) { return t.s.scene == kScenePastWasteGround; },
+                [](const Turn& t) { return t.state.scene == kScenePastWasteGround; },
                 [](Turn& t) {
                   t.narrate(text::hotel);
-                  t.s.scene = kSceneHotel;
+                  t.state.scene = kSceneHotel;
                 }},
       SceneRule{"Straight 26: the flower pot survived",
-                [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health > 30; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterCafe && t.state.health > 30; },
                 [](Turn& t) {
                   t.narrate(text::flowerPotSurvived);
-                  t.s.health = t.s.health - 30;
-                  t.s.scene = kSceneUnderBalcony;
+                  t.state.health = t.state.health - 30;
+                  t.state.scene = kSceneUnderBalcony;
                   t.playCue(cue::glass);
                 }},
       SceneRule{"Straight 27: the flower pot kills",
-                [](const Turn& t) { return t.s.scene == kSceneAfterCafe && t.s.health <= 30; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterCafe && t.state.health <= 30; },
                 [](Turn& t) {
                   t.narrate(text::flowerPotFatal);
                   t.playCue(cue::glass);
-                  t.s.health = 0;
+                  t.state.health = 0;
                 }},
       SceneRule{"Straight 28: the wasteland fights",
-                [](const Turn& t) { return t.s.scene == kSceneCrowdAhead; },
+                [](const Turn& t) { return t.state.scene == kSceneCrowdAhead; },
                 [](Turn& t) {
                   t.narrate(text::wasteland);
-                  t.s.scene = kSceneUndergroundFight;
+                  t.state.scene = kSceneUndergroundFight;
                 }},
       SceneRule{"Straight 29: the café",
-                [](const Turn& t) { return t.s.scene == kSceneAfterGang; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterGang; },
                 [](Turn& t) {
                   t.narrate(text::cafe);
-                  t.s.scene = kSceneCafe;
+                  t.state.scene = kSceneCafe;
                 }},
   };
 }

@@ -14,114 +14,114 @@ std::vector<RuleItem> straightNearHomeItems() {
   namespace text = passage::straight;
   return {
       SceneRule{"Straight 1: home",
-                [](const Turn& t) { return t.s.scene == kSceneStairs; },
+                [](const Turn& t) { return t.state.scene == kSceneStairs; },
                 [](Turn& t) {
-                  t.s.scene = kSceneHome;
+                  t.state.scene = kSceneHome;
                   t.narrate(text::home);
                 }},
       DrawPoint{"jock damage", damage<odds::jock>},
       SceneRule{"Straight 2: the jock stunned",
-                [](const Turn& t) { return t.s.scene == kSceneThrownOut && t.s.hasShocker == 1; },
+                [](const Turn& t) { return t.state.scene == kSceneThrownOut && t.state.hasShocker == 1; },
                 [](Turn& t) {
                   t.narrate(text::jockStunned);
-                  t.s.scene = kSceneStairs;
+                  t.state.scene = kSceneStairs;
                   t.playCue(cue::phaser);
                   t.playCue(cue::okHack);
                 }},
       SceneRule{"Straight 3: the jock wins",
-                [](const Turn& t) { return t.s.scene == kSceneThrownOut && t.s.health <= t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneThrownOut && t.state.health <= t.drawn; },
                 [](Turn& t) {
                   t.narrate(text::jockWins);
-                  t.s.scene = kSceneBeatenByJock;
-                  t.s.health = 0;
+                  t.state.scene = kSceneBeatenByJock;
+                  t.state.health = 0;
                   t.playCue(cue::blowLower, 3);
                 }},
       SceneRule{"Straight 4: the jock beaten",
-                [](const Turn& t) { return t.s.scene == kSceneThrownOut && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneThrownOut && t.state.health > t.drawn; },
                 [](Turn& t) {
                   t.narrate(text::jockBeaten);
-                  t.s.health = t.s.health - t.drawn;
-                  t.s.scene = kSceneStairs;
+                  t.state.health = t.state.health - t.drawn;
+                  t.state.scene = kSceneStairs;
                   t.playCue(cue::blowLower, 3);
                   t.playCue(cue::okHack);
                 }},
       SceneRule{"Straight 5: the stinking dive",
-                [](const Turn& t) { return t.s.scene == kSceneRobbed; },
+                [](const Turn& t) { return t.state.scene == kSceneRobbed; },
                 [](Turn& t) {
                   t.narrate(text::dive);
-                  t.s.scene = kSceneDiveBar;
+                  t.state.scene = kSceneDiveBar;
                 }},
       DrawPoint{"yard damage", damage<odds::yard>},
       SceneRule{"Straight 6: the man in the yard beaten",
-                [](const Turn& t) { return t.s.scene == kScenePastPolice && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.state.scene == kScenePastPolice && t.state.health > t.drawn; },
                 [](Turn& t) {
                   t.narrate(text::yardBeaten);
                   t.playCue(cue::blowLower, 3);
-                  t.s.scene = kSceneStairs;
-                  t.s.health = t.s.health - t.drawn;
+                  t.state.scene = kSceneStairs;
+                  t.state.health = t.state.health - t.drawn;
                 }},
       SceneRule{"Straight 7: the man in the yard wins",
                 [](const Turn& t) {
-                  return t.s.scene == kScenePastPolice && t.s.health <= t.drawn;
+                  return t.state.scene == kScenePastPolice && t.state.health <= t.drawn;
                 },
                 [](Turn& t) {
                   t.narrate(text::yardWins);
                   t.playCue(cue::blowLower, 3);
-                  t.s.scene = kSceneKilledNearHome;
-                  t.s.health = 0;
+                  t.state.scene = kSceneKilledNearHome;
+                  t.state.health = 0;
                 }},
       DrawPoint{"police damage", damage<odds::police>},
       SceneRule{"Straight 8: the police beaten",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneRockerBeaten && t.s.health > t.drawn;
+                  return t.state.scene == kSceneRockerBeaten && t.state.health > t.drawn;
                 },
                 encounter::policeBeaten<text::policeBeaten>},
       SceneRule{"Straight 9: shot by the police",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneRockerBeaten && t.s.health <= t.drawn;
+                  return t.state.scene == kSceneRockerBeaten && t.state.health <= t.drawn;
                 },
                 encounter::policeShoot<text::policeShot>},
       SceneRule{"Straight 10: the pass shown to the police",
-                [](const Turn& t) { return t.s.scene == kSceneRockersPass; },
+                [](const Turn& t) { return t.state.scene == kSceneRockersPass; },
                 [](Turn& t) {
                   t.narrate(text::passShown);
-                  t.s.scene = kScenePastPolice;
+                  t.state.scene = kScenePastPolice;
                   t.playCue(cue::nuclear, 3);
                   t.playCue(cue::bye);
                 }},
       SceneRule{"Straight 11: the highway",
-                [](const Turn& t) { return t.s.scene == kSceneHomeAhead; },
+                [](const Turn& t) { return t.state.scene == kSceneHomeAhead; },
                 encounter::highway<>},
       SceneRule{"Straight 12: the stranger's offer",
-                [](const Turn& t) { return t.s.scene == kSceneAfterArmWrestling; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterArmWrestling; },
                 [](Turn& t) {
                   t.narrate(text::strangersOffer);
-                  t.s.scene = kSceneStrangersOffer;
+                  t.state.scene = kSceneStrangersOffer;
                 }},
       SceneRule{"Straight 13: the breeze block kills",
-                [](const Turn& t) { return t.s.scene == kSceneAfterKarate && t.s.health <= 20; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterKarate && t.state.health <= 20; },
                 encounter::breezeBlockKills<passage::straight::mugFatal>},
       SceneRule{"Straight 14: the breeze block robs",
-                [](const Turn& t) { return t.s.scene == kSceneAfterKarate && t.s.health > 20; },
+                [](const Turn& t) { return t.state.scene == kSceneAfterKarate && t.state.health > 20; },
                 [](Turn& t) {
                   t.narrate(text::mugRobbed);
-                  t.s.health = t.s.health - 20;
-                  t.s.cash = 0;
-                  t.s.scene = kSceneRobbed;
+                  t.state.health = t.state.health - 20;
+                  t.state.cash = 0;
+                  t.state.scene = kSceneRobbed;
                   t.playCue(cue::blowLower);
                   t.playCue(cue::laugh);
                 }},
       DrawPoint{"rocker damage", damage<odds::rocker>},
       SceneRule{"Straight 15: the rockers' pass",
                 [](const Turn& t) {
-                  return t.s.scene == kSceneKnifeKept && t.s.rockersFriend == 1;
+                  return t.state.scene == kSceneKnifeKept && t.state.rockersFriend == 1;
                 },
                 encounter::rockersPass<text::rockersPass>},
       SceneRule{"Straight 16: the rocker beaten",
-                [](const Turn& t) { return t.s.scene == kSceneKnifeKept && t.s.health > t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneKnifeKept && t.state.health > t.drawn; },
                 encounter::rockerBeaten<text::rockerBeaten>},
       SceneRule{"Straight 17: the rocker wins",
-                [](const Turn& t) { return t.s.scene == kSceneKnifeKept && t.s.health <= t.drawn; },
+                [](const Turn& t) { return t.state.scene == kSceneKnifeKept && t.state.health <= t.drawn; },
                 encounter::rockerWins<text::rockerWins>},
   };
 }

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, DrawPointsDrawOnEveryPressWhateverTheScene) {
   story.lists[0].items = {
       DrawPoint{"a", [](Turn& t) { return t.intRnd(10); }},
-      SceneRule{"scene 1 only", [](const Turn& t) { return t.s.scene == 1; },
-                [](Turn& t) { t.s.cash = t.drawn; }},
+      SceneRule{"scene 1 only", [](const Turn& t) { return t.state.scene == 1; },
+                [](Turn& t) { t.state.cash = t.drawn; }},
       DrawPoint{"b", [](Turn& t) { return t.intRnd(10); }},
   };
   start();
@@ -102,8 +102,8 @@ TEST_F(EngineTest, AGuardSeesTheValueOfTheLatestDrawPoint) {
   story.lists[0].items = {
       DrawPoint{"first", [](Turn& t) { return t.intRnd(100); }},
       DrawPoint{"second", [](Turn& t) { return t.intRnd(10); }},
-      SceneRule{"keep", [](const Turn& t) { return t.s.scene == 0; },
-                [](Turn& t) { t.s.cash = t.drawn; }},
+      SceneRule{"keep", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.cash = t.drawn; }},
   };
   start();
   random.push(0.99F);
@@ -114,14 +114,14 @@ TEST_F(EngineTest, AGuardSeesTheValueOfTheLatestDrawPoint) {
 
 TEST_F(EngineTest, ARuleMovingToALaterRulesSceneCascadesInTheSamePress) {
   story.lists[2].items = {
-      SceneRule{"1 to 2", [](const Turn& t) { return t.s.scene == 1; },
+      SceneRule{"1 to 2", [](const Turn& t) { return t.state.scene == 1; },
                 [](Turn& t) {
-                  t.s.scene = 2;
+                  t.state.scene = 2;
                   t.narrate("один");
                 }},
-      SceneRule{"2 to 3", [](const Turn& t) { return t.s.scene == 2; },
+      SceneRule{"2 to 3", [](const Turn& t) { return t.state.scene == 2; },
                 [](Turn& t) {
-                  t.s.scene = 3;
+                  t.state.scene = 3;
                   t.narrate("два");
                 }},
   };
@@ -136,10 +136,10 @@ TEST_F(EngineTest, ARuleMovingToALaterRulesSceneCascadesInTheSamePress) {
 
 TEST_F(EngineTest, EarlierRulesAreNeverRevisited) {
   story.lists[2].items = {
-      SceneRule{"2 to 3", [](const Turn& t) { return t.s.scene == 2; },
-                [](Turn& t) { t.s.scene = 3; }},
-      SceneRule{"1 to 2", [](const Turn& t) { return t.s.scene == 1; },
-                [](Turn& t) { t.s.scene = 2; }},
+      SceneRule{"2 to 3", [](const Turn& t) { return t.state.scene == 2; },
+                [](Turn& t) { t.state.scene = 3; }},
+      SceneRule{"1 to 2", [](const Turn& t) { return t.state.scene == 1; },
+                [](Turn& t) { t.state.scene = 2; }},
   };
   start();
   game.state().scene = 1;
@@ -150,15 +150,15 @@ TEST_F(EngineTest, EarlierRulesAreNeverRevisited) {
 
 TEST_F(EngineTest, AnEarlyEndSkipsTheRestOfTheListTheUpdateAndTheAfterTurnRules) {
   story.lists[1].items = {
-      SceneRule{"die now", [](const Turn& t) { return t.s.scene == 8; },
+      SceneRule{"die now", [](const Turn& t) { return t.state.scene == 8; },
                 [](Turn& t) {
-                  t.s.health = 0;
-                  t.s.scene = 100;
+                  t.state.health = 0;
+                  t.state.scene = 100;
                   t.endTurnNow();
                 }},
       DrawPoint{"after the end", [](Turn& t) { return t.intRnd(2); }},
   };
-  story.lists[1].afterTurn = {SceneRule{"lost", [](const Turn& t) { return t.s.health <= 0; },
+  story.lists[1].afterTurn = {SceneRule{"lost", [](const Turn& t) { return t.state.health <= 0; },
                                         [](Turn& t) { t.narrate("Проиграли."); }}};
   start();
   game.state().scene = 8;
@@ -182,7 +182,7 @@ class EarlyEndTest : public EngineTest, public ::testing::WithParamInterface<Ear
 
 TEST_P(EarlyEndTest, TheBoxesEndShowingTheState) {
   story.lists[1].items = {
-      SceneRule{"the rule", [](const Turn& t) { return t.s.scene == 8; }, GetParam().act}};
+      SceneRule{"the rule", [](const Turn& t) { return t.state.scene == 8; }, GetParam().act}};
   start();
   game.state().scene = 8;
   press(ChoiceButton::No);
@@ -195,21 +195,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EarlyEndCase{"health_changed",
                      [](Turn& t) {
-                       t.s.health = 0;
+                       t.state.health = 0;
                        t.showMoodPicture("bmp\\5.bmp");
                        t.endTurnNow();
                      },
                      "picture bmp\\5.bmp\nlife 0\n"},
         EarlyEndCase{"cash_changed",
                      [](Turn& t) {
-                       t.s.cash = t.s.cash - 30;
+                       t.state.cash = t.state.cash - 30;
                        t.endTurnNow();
                      },
                      "money 120\n"},
         EarlyEndCase{"both_changed",
                      [](Turn& t) {
-                       t.s.cash = 7;
-                       t.s.health = -4;
+                       t.state.cash = 7;
+                       t.state.health = -4;
                        t.endTurnNow();
                      },
                      "life -4\nmoney 7\n"},
@@ -217,14 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEndCase{"rule_wrote_another_number",
                      [](Turn& t) {
                        t.showLife(Int16(110));
-                       t.s.health = 0;
+                       t.state.health = 0;
                        t.endTurnNow();
                      },
                      "life 110\nlife 0\n"},
         EarlyEndCase{"rule_wrote_the_state",
                      [](Turn& t) {
-                       t.s.health = 0;
-                       t.showLife(t.s.health);
+                       t.state.health = 0;
+                       t.showLife(t.state.health);
                        t.endTurnNow();
                      },
                      "life 0\n"},
@@ -237,16 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.description); });
 
 TEST_F(EngineTest, AfterTurnRulesRunAfterTheUpdateOnTheUpdatedState) {
-  story.lists[1].items = {SceneRule{"hurt", [](const Turn& t) { return t.s.scene == 4; },
+  story.lists[1].items = {SceneRule{"hurt", [](const Turn& t) { return t.state.scene == 4; },
                                     [](Turn& t) {
                                       t.narrate("Ограбили.");
-                                      t.s.health = t.s.health - 25;
-                                      t.s.scene = 2;
+                                      t.state.health = t.state.health - 25;
+                                      t.state.scene = 2;
                                     }}};
-  story.lists[1].afterTurn = {SceneRule{"lost", [](const Turn& t) { return t.s.health <= 0; },
+  story.lists[1].afterTurn = {SceneRule{"lost", [](const Turn& t) { return t.state.health <= 0; },
                                         [](Turn& t) {
                                           t.narrate("Проиграли.");
-                                          t.s.scene = 99;
+                                          t.state.scene = 99;
                                         }}};
   start();
   game.state().scene = 4;
@@ -258,10 +258,10 @@ TEST_F(EngineTest, AfterTurnRulesRunAfterTheUpdateOnTheUpdatedState) {
 }
 
 TEST_F(EngineTest, ARuleThatKillsAndMovesElsewhereStillEndsAtTheDeadScene) {
-  story.lists[3].items = {SceneRule{"run over", [](const Turn& t) { return t.s.scene == 61; },
+  story.lists[3].items = {SceneRule{"run over", [](const Turn& t) { return t.state.scene == 61; },
                                     [](Turn& t) {
-                                      t.s.health = 0;
-                                      t.s.scene = 800;
+                                      t.state.health = 0;
+                                      t.state.scene = 800;
                                     }}};
   start();
   game.state().scene = 61;
@@ -272,7 +272,7 @@ TEST_F(EngineTest, ARuleThatKillsAndMovesElsewhereStillEndsAtTheDeadScene) {
 TEST_F(EngineTest, FightDamageIsComputedInItsFactoredForm) {
   story.lists[4].items = {
       DrawPoint{"police", [](Turn& t) { return t.fightDamage(30, 40, 3, 20); }},
-      SceneRule{"store", [](const Turn&) { return true; }, [](Turn& t) { t.s.cash = t.drawn; }}};
+      SceneRule{"store", [](const Turn&) { return true; }, [](Turn& t) { t.state.cash = t.drawn; }}};
   start();
   const struct {
     float fraction;
@@ -307,12 +307,12 @@ TEST_F(EngineTest, ADrawPointsDrawsCountAsReadOnlyWhenARuleReadsTheValue) {
   story.lists[4].items = {
       DrawPoint{"unread", [](Turn& t) { return t.intRnd(10); }},
       DrawPoint{"two draws", [](Turn& t) { return t.intRnd(10) + t.intRnd(10); }},
-      SceneRule{"guard reads", [](const Turn& t) { return t.s.health > t.drawn; },
-                [](Turn& t) { t.s.cash = t.intRnd(5); }},
+      SceneRule{"guard reads", [](const Turn& t) { return t.state.health > t.drawn; },
+                [](Turn& t) { t.state.cash = t.intRnd(5); }},
       DrawPoint{"read by an action",
                 [](Turn& t) { return t.fightDamage(1, 10, 0, 0); }},
-      SceneRule{"action reads", [](const Turn& t) { return t.s.scene == 0; },
-                [](Turn& t) { t.s.health = t.s.health - t.drawn; }},
+      SceneRule{"action reads", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.health = t.state.health - t.drawn; }},
       DrawPoint{"unread at the end", [](Turn& t) { return t.intRnd(10); }},
   };
   DrawReads reads;

@@ -36,7 +36,7 @@ const Story& mediaStory() {
                              t.narrate("после звука");
                            }}},
                 {}},
-       RuleList{{SceneRule{"no", always, [](Turn& t) { t.s.health = 30; }}}, {}},
+       RuleList{{SceneRule{"no", always, [](Turn& t) { t.state.health = 30; }}}, {}},
        RuleList{{SceneRule{"left", always,
                            [](Turn& t) {
                              t.playCue("wav\\Удар.wav");

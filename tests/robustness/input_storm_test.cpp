@@ -33,8 +33,8 @@ struct Answer {
   static void record(Turn& t) {
     turns().push_back(controlOf(N) + " drew " +
                       std::to_string(static_cast<int>(t.drawn.value())) + " found " +
-                      std::to_string(t.s.cash.value()));
-    t.s.cash = t.s.cash + 1;
+                      std::to_string(t.state.cash.value()));
+    t.state.cash = t.state.cash + 1;
   }
   static RuleList list(std::vector<SceneRule> more = {}) {
     RuleList rules{{DrawPoint{"turn", [](Turn& t) { return t.intRnd(1000); }},
@@ -49,10 +49,10 @@ struct Answer {
 const Story& stormStory() {
   static const Story story{
       "Буря.",
-      {Answer<0>::list({SceneRule{"cue", [](const Turn& t) { return t.s.scene == 0; },
+      {Answer<0>::list({SceneRule{"cue", [](const Turn& t) { return t.state.scene == 0; },
                                   [](Turn& t) {
                                     t.playCue("wav\\Долгий.wav");
-                                    t.s.scene = 1;
+                                    t.state.scene = 1;
                                     turns().push_back("cue over");
                                   }}}),
        Answer<1>::list(), Answer<2>::list(), Answer<3>::list(), Answer<4>::list()}};

@@ -111,10 +111,10 @@ Story smallStory() {
   at(ChoiceButton::Yes).items = {SceneRule{"new words", always, [](Turn& t) { t.narrate("Другое."); }}};
   at(ChoiceButton::No).items = {SceneRule{"same words", always, [](Turn& t) { t.narrate("Начало."); }}};
   at(ChoiceButton::Right).items = {
-      SceneRule{"a dollar", always, [](Turn& t) { t.s.cash = t.s.cash - 1; }}};
+      SceneRule{"a dollar", always, [](Turn& t) { t.state.cash = t.state.cash - 1; }}};
   at(ChoiceButton::Straight).items = {DrawPoint{"a draw", [](Turn& t) { return t.intRnd(30000); }},
                                       SceneRule{"the draw as cash", always,
-                                                [](Turn& t) { t.s.cash = Int16(t.drawn.value()); }}};
+                                                [](Turn& t) { t.state.cash = Int16(t.drawn.value()); }}};
   return story;
 }
 

@@ -29,10 +29,10 @@ class SmallStoryTest : public ::testing::Test {
 TEST_F(SmallStoryTest, ACoinIsHalfAndTheAnswersThatDoNothingKeepTheChance) {
   list(ChoiceButton::Yes) = {
       DrawPoint{"coin", [](Turn& t) { return t.intRnd(2); }},
-      SceneRule{"heads", [](const Turn& t) { return t.s.scene == 0 && t.drawn == Single(0.0F); },
-                [](Turn& t) { t.s.scene = kSceneHome; }},
-      SceneRule{"tails", [](const Turn& t) { return t.s.scene == 0 && t.drawn == Single(1.0F); },
-                [](Turn& t) { t.s.health = 0; }},
+      SceneRule{"heads", [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(0.0F); },
+                [](Turn& t) { t.state.scene = kSceneHome; }},
+      SceneRule{"tails", [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(1.0F); },
+                [](Turn& t) { t.state.health = 0; }},
   };
   const Odds odds = oddsAt(0);
   EXPECT_DOUBLE_EQ(odds.best, 0.5);
@@ -52,25 +52,25 @@ TEST_F(SmallStoryTest, AChainMultipliesItsChancesAndAvoidsTheWrongTurn) {
   list(ChoiceButton::Left) = {
       DrawPoint{"unread", [](Turn& t) { return t.intRnd(30000); }},
       DrawPoint{"one in three", [](Turn& t) { return t.intRnd(3); }},
-      SceneRule{"survive", [](const Turn& t) { return t.s.scene == 0 && t.drawn == Single(2.0F); },
-                [](Turn& t) { t.s.scene = 1; }},
-      SceneRule{"die", [](const Turn& t) { return t.s.scene == 0; },
-                [](Turn& t) { t.s.health = 0; }},
+      SceneRule{"survive", [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(2.0F); },
+                [](Turn& t) { t.state.scene = 1; }},
+      SceneRule{"die", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.health = 0; }},
       DrawPoint{"unread too", [](Turn& t) { return t.intRnd(30000); }},
   };
   list(ChoiceButton::Right) = {
-      SceneRule{"home", [](const Turn& t) { return t.s.scene == 1; },
+      SceneRule{"home", [](const Turn& t) { return t.state.scene == 1; },
                 [](Turn& t) {
                   if (t.intRnd(4) > Single(0.0F)) {
-                    t.s.scene = kSceneHome;
+                    t.state.scene = kSceneHome;
                   } else {
-                    t.s.health = 0;
+                    t.state.health = 0;
                   }
                 }},
   };
   list(ChoiceButton::Straight) = {
-      SceneRule{"run over", [](const Turn& t) { return t.s.scene == 0; },
-                [](Turn& t) { t.s.health = 0; }},
+      SceneRule{"run over", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.health = 0; }},
   };
   const Odds odds = oddsAt(0);
   EXPECT_DOUBLE_EQ(odds.best, 0.25);
@@ -84,12 +84,12 @@ TEST_F(SmallStoryTest, AChainMultipliesItsChancesAndAvoidsTheWrongTurn) {
 // rule would fire in the same press and the press would change nothing.
 TEST_F(SmallStoryTest, ALoopThatNeverWinsIsWorthNothing) {
   list(ChoiceButton::Yes) = {
-      SceneRule{"there", [](const Turn& t) { return t.s.scene == 0; },
-                [](Turn& t) { t.s.scene = 1; }},
+      SceneRule{"there", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.scene = 1; }},
   };
   list(ChoiceButton::No) = {
-      SceneRule{"and back", [](const Turn& t) { return t.s.scene == 1; },
-                [](Turn& t) { t.s.scene = 0; }},
+      SceneRule{"and back", [](const Turn& t) { return t.state.scene == 1; },
+                [](Turn& t) { t.state.scene = 0; }},
   };
   EXPECT_EQ(oddsAt(0).best, 0.0);
   EXPECT_EQ(oddsAt(1).best, 0.0);
@@ -99,14 +99,14 @@ TEST_F(SmallStoryTest, ALoopWithAWayOutGetsHomeInTheEnd) {
   // Heads goes home, tails to a scene whose only way on leads back: tried until heads.
   list(ChoiceButton::Yes) = {
       DrawPoint{"coin", [](Turn& t) { return t.intRnd(2); }},
-      SceneRule{"heads", [](const Turn& t) { return t.s.scene == 0 && t.drawn == Single(0.0F); },
-                [](Turn& t) { t.s.scene = kSceneHome; }},
-      SceneRule{"tails", [](const Turn& t) { return t.s.scene == 0; },
-                [](Turn& t) { t.s.scene = 1; }},
+      SceneRule{"heads", [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(0.0F); },
+                [](Turn& t) { t.state.scene = kSceneHome; }},
+      SceneRule{"tails", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.scene = 1; }},
   };
   list(ChoiceButton::No) = {
-      SceneRule{"back", [](const Turn& t) { return t.s.scene == 1; },
-                [](Turn& t) { t.s.scene = 0; }},
+      SceneRule{"back", [](const Turn& t) { return t.state.scene == 1; },
+                [](Turn& t) { t.state.scene = 0; }},
   };
   EXPECT_NEAR(oddsAt(0).best, 1.0, 1e-12);
   EXPECT_NEAR(oddsAt(1).best, 1.0, 1e-12);
@@ -117,8 +117,8 @@ TEST_F(SmallStoryTest, PressesThatChangeNothingAreNoProgress) {
   // otherwise changes nothing, so pressing it until it works is certain.
   list(ChoiceButton::Right) = {
       DrawPoint{"coin", [](Turn& t) { return t.intRnd(2); }},
-      SceneRule{"home", [](const Turn& t) { return t.s.scene == 1 && t.drawn == Single(1.0F); },
-                [](Turn& t) { t.s.scene = kSceneHome; }},
+      SceneRule{"home", [](const Turn& t) { return t.state.scene == 1 && t.drawn == Single(1.0F); },
+                [](Turn& t) { t.state.scene = kSceneHome; }},
   };
   const Odds stuck = oddsAt(0);
   EXPECT_EQ(stuck.best, 0.0);
@@ -136,18 +136,18 @@ TEST_F(SmallStoryTest, PressesThatChangeNothingAreNoProgress) {
 TEST_F(SmallStoryTest, AnOverflowIsALoss) {
   // Yes adds 0 or 32767 to health before going home: the second overflows from 100.
   list(ChoiceButton::Yes) = {
-      SceneRule{"bonus", [](const Turn& t) { return t.s.scene == 0; },
+      SceneRule{"bonus", [](const Turn& t) { return t.state.scene == 0; },
                 [](Turn& t) {
-                  t.s.health = t.s.health + Int16(t.intRnd(2)) * Int16(32767);
-                  t.s.scene = kSceneHome;
+                  t.state.health = t.state.health + Int16(t.intRnd(2)) * Int16(32767);
+                  t.state.scene = kSceneHome;
                 }},
   };
   // No overflows whatever is drawn, in a term no draw takes part in.
   list(ChoiceButton::No) = {
-      SceneRule{"too rich", [](const Turn& t) { return t.s.scene == 0; },
+      SceneRule{"too rich", [](const Turn& t) { return t.state.scene == 0; },
                 [](Turn& t) {
-                  t.s.cash = t.s.cash + 32700;
-                  t.s.scene = kSceneHome;
+                  t.state.cash = t.state.cash + 32700;
+                  t.state.scene = kSceneHome;
                 }},
   };
   const Odds odds = oddsAt(0);

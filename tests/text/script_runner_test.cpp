@@ -16,12 +16,12 @@ Story testStory() {
   story.lists[0].items = {
       DrawPoint{"one", [](Turn& t) { return t.intRnd(10); }},
       DrawPoint{"two", [](Turn& t) { return t.intRnd(100); }},
-      SceneRule{"keep", [](const Turn&) { return true; }, [](Turn& t) { t.s.cash = t.drawn; }},
+      SceneRule{"keep", [](const Turn&) { return true; }, [](Turn& t) { t.state.cash = t.drawn; }},
   };
-  story.lists[1].items = {SceneRule{"overflow", [](const Turn& t) { return t.s.scene == 5; },
+  story.lists[1].items = {SceneRule{"overflow", [](const Turn& t) { return t.state.scene == 5; },
                                     [](Turn& t) {
                                       t.narrate("Много денег.");
-                                      t.s.cash = t.s.cash * 1000;
+                                      t.state.cash = t.state.cash * 1000;
                                     }}};
   return story;
 }

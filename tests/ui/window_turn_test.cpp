@@ -30,33 +30,33 @@ const Story& answerStory() {
                  SceneRule{"yes", always,
                            [](Turn& t) {
                              t.narrate("Ответ: да");
-                             t.s.health = t.s.health - t.drawn;
-                             t.s.cash = t.s.cash + 5;
+                             t.state.health = t.state.health - t.drawn;
+                             t.state.cash = t.state.cash + 5;
                            }}},
                 {}},
        RuleList{{SceneRule{"no", always,
                            [](Turn& t) {
                              t.narrate("Ответ: нет");
-                             t.s.health = -12;
+                             t.state.health = -12;
                            }}},
                 {}},
        RuleList{{SceneRule{"left", always,
                            [](Turn& t) {
                              t.narrate("Ответ: влево");
-                             t.s.health = 60;
+                             t.state.health = 60;
                            }}},
                 {}},
        RuleList{{SceneRule{"right", always,
                            [](Turn& t) {
                              t.narrate("Ответ: вправо");
-                             t.s.health = 30;
+                             t.state.health = 30;
                            }}},
                 {}},
        RuleList{{SceneRule{"straight", always,
                            [](Turn& t) {
                              t.narrate("Ответ: прямо");
-                             t.s.health = 100;
-                             t.s.cash = 0;
+                             t.state.health = 100;
+                             t.state.cash = 0;
                            }}},
                 {}}}};
   return story;
@@ -100,7 +100,7 @@ const Story& soundStory() {
 const Story& overflowStory() {
   static const Story story{
       "Касса.",
-      {RuleList{{SceneRule{"yes", always, [](Turn& t) { t.s.cash = t.s.cash + 32767; }}}, {}},
+      {RuleList{{SceneRule{"yes", always, [](Turn& t) { t.state.cash = t.state.cash + 32767; }}}, {}},
        RuleList{}, RuleList{}, RuleList{}, RuleList{}}};
   return story;
 }
