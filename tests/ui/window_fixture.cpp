@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 
@@ -17,6 +18,9 @@ void WindowTest::SetUp() {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", playedFile().c_str(), 1);
   std::filesystem::create_directories(media.path() / "wav");
+  // The window keeps its settings in the test's own folder, never in the player's.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QString::fromStdString((media.path() / "settings").string()));
   writeMoodPictures();
 }
 

@@ -32,6 +32,10 @@ class WindowTest : public ::testing::Test {
   void writePicture(const std::string& name, QSize size, QColor colour);
   void writeCue(const std::string& name, const std::vector<Frame>& frames);
   std::filesystem::path playedFile() const { return media.path() / "played.raw"; }
+  // Where the window's settings file lies while the test runs.
+  std::filesystem::path settingsFile() const {
+    return media.path() / "settings" / "dorvalin" / "dorvalin.ini";
+  }
 
   // Builds the window with `fatal` recording what it is told.
   void open(const Story& story, GameWindow::FatalReport report = {});

@@ -65,6 +65,7 @@ const ControlRow kControls[] = {
     {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд"},
     {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо"},
     {"end", "QPushButton", {256, 72, 57, 65}, "Выход"},
+    {"newNight", "QPushButton", {24, 118, 137, 23}, "Новая ночь (Enter, F2, Ctrl+N)"},
     {"money", "QLineEdit", {112, 96, 49, 19}, ""},
     {"Text3", "QTextEdit", {8, 144, 473, 83}, ""},
     {"Line1", "QFrame", {192, 0, 1, 144}, ""},
@@ -72,6 +73,8 @@ const ControlRow kControls[] = {
     {"Image2", "QLabel", {24, 32, 47, 47}, ""},
     {"Image1", "QLabel", {104, 16, 65, 73}, ""},
     {"pic", "QLabel", {392, 16, 97, 113}, ""},
+    // Over the two pictures, only at a night's end.
+    {"ending", "QLabel", {8, 8, 176, 82}, ""},
     // Takes no room: it is there to be heard by a screen reader.
     {"announcer", "QWidget", {0, 0, 0, 0}, ""},
 };
@@ -131,7 +134,7 @@ TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
 
 TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
   const QStringList expected = {"life", "da",    "net",   "levo", "Прямо",
-                                "pravo", "end", "money", "Text3", "life"};
+                                "pravo", "end", "newNight", "money", "Text3", "life"};
   QStringList order;
   QWidget* widget = control<QWidget>("life");
   order << widget->objectName();
@@ -164,6 +167,7 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"Прямо", QAccessible::Button, "Вперёд"},
       {"pravo", QAccessible::Button, "Вправо"},
       {"end", QAccessible::Button, "Выход"},
+      {"newNight", QAccessible::Button, "Новая ночь"},
       {"life", QAccessible::EditableText, "Здоровье"},
       {"money", QAccessible::EditableText, "Деньги"},
       {"Text3", QAccessible::EditableText, "Рассказ"},

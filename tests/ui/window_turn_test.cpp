@@ -179,18 +179,9 @@ TEST(TurnAnnouncement, IsThePassageThenEachChangedNumber) {
                              {{QStringLiteral("Здоровье"), QStringLiteral("62")},
                               {QStringLiteral("Деньги"), QStringLiteral("0")}}),
             QStringLiteral("Удар.\nЗдоровье 62.\nДеньги 0."));
-}
-
-TEST_F(Turns, AfterDeathEveryAnswerButtonStillWorks) {
-  load(answerStory());
-  click("net");
-  EXPECT_EQ(window->state().scene, Int16(kSceneDead));
-  for (const char* name : {"da", "net", "levo", "pravo", "Прямо"}) {
-    EXPECT_TRUE(control<QPushButton>(name)->isEnabled()) << name;
-  }
-  click("levo");
-  EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
-  EXPECT_EQ(life(), QStringLiteral("60"));
+  EXPECT_EQ(turnAnnouncement(QStringLiteral("Удар."), {{QStringLiteral("Здоровье"), QStringLiteral("0")}},
+                             QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")),
+            QStringLiteral("Удар.\nЗдоровье 0.\nДо дома вы не дошли. Ночь окончена. Ночей: 1, дома: 0"));
 }
 
 // Played from the keyboard alone: Tab to a button, then Space, Return or Enter.
@@ -211,10 +202,10 @@ TEST_F(Turns, PicGrowsAndShrinksToEachMoodPicture) {
   load(answerStory());
   click("levo");
   EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(2)));
-  click("net");
-  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(5)));
   click("Прямо");
   EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(1)));
+  click("net");
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(5)));
 }
 
 TEST_F(Turns, MoodPictureIsReadFromDiskEveryTime) {

@@ -25,6 +25,7 @@
 #include "ui/window/narration_font.h"
 #include "ui/window/screen_reader.h"
 #include "ui/window/turn_announcer.h"
+#include "ui/window/window_settings.h"
 
 namespace dorvalin {
 
@@ -65,6 +66,18 @@ bool isExitKey(const QEvent& event) {
   const auto& key = static_cast<const QKeyEvent&>(event);
   return (key.key() == Qt::Key_Escape || key.key() == Qt::Key_End) &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// F2 or Ctrl+N, a new night at any time; Enter and Return too once the night is over.
+bool isNewNightKey(const QEvent& event, bool nightIsOver) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    return key.key() == Qt::Key_F2 ||
+           (nightIsOver && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter));
+  }
+  return modifiers == Qt::ControlModifier && key.key() == Qt::Key_N;
 }
 
 QString fromUtf8(std::string_view text) {
@@ -124,7 +137,7 @@ void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
 
 GameWindow::GameWindow(const Story& story, RandomSource& random,
                        std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
-    : game_(story, *this, random),
+    : session_(story, *this, random, loadTally()),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
       // While a cue sounds the window repaints and hears the player leave, and a screen
@@ -159,6 +172,7 @@ void GameWindow::buildControls() {
     const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
     auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture);
     connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
+    answers_.push_back(button);
     setTabOrder(previous, button);
     previous = button;
   }
@@ -167,8 +181,26 @@ void GameWindow::buildControls() {
   connect(exit_, &QPushButton::clicked, this, &GameWindow::onExit);
   setTabOrder(previous, exit_);
 
+  // The story box is full with the longest passages, so the end of a night is told over
+  // the pictures above the numbers, which say nothing then, and its button stands in the
+  // free strip under the numbers: no control moves.
+  ending_ = placed<QLabel>(this, "ending", twips(120, 120, 2640, 1230), QString());
+  ending_->setAlignment(Qt::AlignCenter);
+  ending_->setWordWrap(true);
+  ending_->setAutoFillBackground(true);
+  ending_->setFrameShape(QFrame::StyledPanel);
+  ending_->hide();
+  newNight_ = placed<QPushButton>(this, "newNight", twips(360, 1770, 2055, 345),
+                                  QStringLiteral("Новая ночь"));
+  newNight_->setText(QStringLiteral("Новая ночь"));
+  newNight_->setToolTip(QStringLiteral("Новая ночь (Enter, F2, Ctrl+N)"));
+  newNight_->setAutoDefault(true);
+  newNight_->hide();
+  connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
+  setTabOrder(exit_, newNight_);
+
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
-  setTabOrder(exit_, money_);
+  setTabOrder(newNight_, money_);
 
   narration_ = new QTextEdit(this);
   narration_->setObjectName(QStringLiteral("Text3"));
@@ -209,7 +241,12 @@ void GameWindow::buildControls() {
 }
 
 void GameWindow::newGame() {
-  guarded([this] { game_.newGame(); });
+  if (exitStatus_ || deferredPastTheTurn([this] { newGame(); })) return;
+  guarded([this] { session_.startNight(); });
+  if (exitStatus_) return;
+  showNight();
+  // The focus a hidden button held goes back to where the first night starts.
+  if (focusWidget() == nullptr || !focusWidget()->isVisible()) life_->setFocus();
 }
 
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
@@ -230,9 +267,16 @@ void GameWindow::showEvent(QShowEvent* event) {
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
   // Keys in this window only, not in a message box it opens.
-  if (widget == nullptr || widget->window() != this || !isExitKey(*event)) return false;
-  onExit();
-  return true;
+  if (widget == nullptr || widget->window() != this) return false;
+  if (isExitKey(*event)) {
+    onExit();
+    return true;
+  }
+  if (isNewNightKey(*event, session_.nightIsOver())) {
+    newGame();
+    return true;
+  }
+  return false;
 }
 
 bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
@@ -243,10 +287,17 @@ bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
 
 void GameWindow::onAnswer(ChoiceButton button) {
   if (exitStatus_ || deferredPastTheTurn([this, button] { onAnswer(button); })) return;
+  // A click held through the turn that ended the night answers nothing.
+  if (session_.nightIsOver()) return;
   gate_.hold();
   announcer_->turnStarts();
-  guarded([&] { game_.pressButton(button); });
-  if (!exitStatus_) announcer_->turnEnded();
+  PressOutcome outcome;
+  guarded([&] { outcome = session_.press(button); });
+  if (outcome.endedNight) saveTally(session_.tally());
+  if (!exitStatus_) {
+    showNight();
+    announcer_->turnEnded(ending_->text());
+  }
   gate_.release();
   gate_.deliverHeld([this] { return exitStatus_.has_value(); });
 }
@@ -280,6 +331,18 @@ void GameWindow::finish(int status) {
 }
 
 void GameWindow::narrate(std::string_view text) { narration_->setPlainText(fromUtf8(text)); }
+
+void GameWindow::showNight() {
+  const bool over = session_.nightIsOver();
+  ending_->setText(over ? QStringLiteral("%1\n%2").arg(fromUtf8(session_.endingLine()),
+                                                      fromUtf8(tallyLine(session_.tally())))
+                        : QString());
+  ending_->setAccessibleName(ending_->text());
+  ending_->setVisible(over);
+  for (QPushButton* answer : answers_) answer->setEnabled(!over);
+  newNight_->setVisible(over);
+  if (over) newNight_->setFocus();
+}
 
 void GameWindow::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
 

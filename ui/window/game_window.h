@@ -12,6 +12,7 @@
 
 #include "core/exit_status.h"
 #include "core/game.h"
+#include "session/night_session.h"
 #include "ui/audio/cue_player.h"
 #include "ui/window/input_gate.h"
 
@@ -37,7 +38,8 @@ class GameWindow : public QWidget, public Screen {
              FatalReport fatalReport = &GameWindow::showFatalMessageBox);
   ~GameWindow() override;
 
-  // A new night, shown before the window opens; then what its buttons do.
+  // The first night, shown before the window opens, and every next one (the new night
+  // button, Enter at a night's end, F2 or Ctrl+N at any time); then what its buttons do.
   void newGame();
   void onAnswer(ChoiceButton button);
   void onExit();
@@ -52,7 +54,7 @@ class GameWindow : public QWidget, public Screen {
 
   // Set once the program is over: kExitOk after the exit, kExitFatal after a fatal error.
   std::optional<int> exitStatus() const { return exitStatus_; }
-  const GameState& state() const { return game_.state(); }
+  const GameState& state() const { return session_.state(); }
   // True while a press is being handled (its cues included).
   bool inTurn() const { return gate_.holding(); }
 
@@ -72,8 +74,11 @@ class GameWindow : public QWidget, public Screen {
   // Runs one step of the game; a fatal error ends the program.
   void guarded(const std::function<void()>& step);
   void finish(int status);
+  // At a night's end the ending and the tally, and the new night button; the answers live
+  // only while the night goes on.
+  void showNight();
 
-  Game game_;
+  NightSession session_;
   std::vector<std::filesystem::path> mediaFolders_;
   FatalReport fatalReport_;
   CuePlayer cues_;
@@ -81,6 +86,9 @@ class GameWindow : public QWidget, public Screen {
   std::optional<int> exitStatus_;
 
   QPushButton* exit_ = nullptr;
+  std::vector<QPushButton*> answers_;
+  QLabel* ending_ = nullptr;
+  QPushButton* newNight_ = nullptr;
   QLineEdit* life_ = nullptr;
   QLineEdit* money_ = nullptr;
   QTextEdit* narration_ = nullptr;
