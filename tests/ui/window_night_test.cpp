@@ -103,6 +103,11 @@ TEST_F(Nights, DeathEndsTheNightApartFromItsPassageWithTheAnswersOff) {
   click("net");
   EXPECT_EQ(passage(), QStringLiteral("Вас переехал трамвай."));
   EXPECT_TRUE(nightIsOver(QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")));
+  // Seen over the pictures it covers, not under them.
+  auto* ending = control<QLabel>("ending");
+  for (const char* picture : {"Image1", "Image2"}) {
+    EXPECT_EQ(window->childAt(control<QLabel>(picture)->geometry().center()), ending) << picture;
+  }
   // A click on an answer that is off does nothing.
   click("levo");
   EXPECT_EQ(passage(), QStringLiteral("Вас переехал трамвай."));

@@ -236,6 +236,8 @@ void GameWindow::buildControls() {
   moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
 
   announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
+  // Drawn over the pictures it covers, which were made after it.
+  ending_->raise();
 
   life_->setFocus();
 }
