@@ -47,6 +47,7 @@ CONTROLS = [
     # The end of a night and its way to the next, hidden while a night goes on.
     ("Новая ночь", "push button"),
     ("", "label"),
+    ("Ничего не изменилось.", "label"),
     ("Деньги", "text"),
     ("Рассказ", "text"),
     ("Разделитель", "separator"),

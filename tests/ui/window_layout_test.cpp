@@ -75,6 +75,7 @@ const ControlRow kControls[] = {
     {"pic", "QLabel", {392, 16, 97, 113}, ""},
     // Over the two pictures, only at a night's end.
     {"ending", "QLabel", {8, 8, 176, 82}, ""},
+    {"nothingChanged", "QLabel", {8, 118, 176, 23}, ""},
     // Takes no room: it is there to be heard by a screen reader.
     {"announcer", "QWidget", {0, 0, 0, 0}, ""},
 };

@@ -125,6 +125,23 @@ TEST_F(Nights, HomeEndsTheNightWithTheHomeCue) {
             kDeviceRate / 20);
 }
 
+// A press that changes nothing leaves the passage as it was and says so for a moment; the
+// next turn that changes something takes the sign away.
+TEST_F(Nights, APressThatChangesNothingIsSignedApartFromThePassage) {
+  load(nightStory());
+  showActive();
+  auto* sign = control<QLabel>("nothingChanged");
+  EXPECT_TRUE(sign->isHidden());
+  click("levo");
+  EXPECT_TRUE(sign->isHidden());
+  click("pravo");
+  EXPECT_EQ(passage(), QStringLiteral("Вы идёте."));
+  EXPECT_FALSE(sign->isHidden());
+  EXPECT_EQ(sign->text(), QStringLiteral("Ничего не изменилось."));
+  click("levo");
+  EXPECT_TRUE(sign->isHidden());
+}
+
 // Every way to a new night; each brings back the opening passage, the answers and the
 // numbers of a fresh start, and counts the night over once.
 struct NewNightWay {

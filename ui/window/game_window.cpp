@@ -199,6 +199,19 @@ void GameWindow::buildControls() {
   connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
   setTabOrder(exit_, newNight_);
 
+  // The same strip, while a night goes on: a press that changed nothing says so there for a
+  // moment, small, as the passage it would have repeated stays as it is.
+  nothingChanged_ = placed<QLabel>(this, "nothingChanged", twips(120, 1770, 2640, 345),
+                                   fromUtf8(kNothingChangedLine));
+  nothingChanged_->setText(fromUtf8(kNothingChangedLine));
+  nothingChanged_->setAlignment(Qt::AlignCenter);
+  nothingChanged_->setForegroundRole(QPalette::PlaceholderText);  // a hint, not the story
+  nothingChanged_->hide();
+  nothingChangedShown_ = new QTimer(this);
+  nothingChangedShown_->setSingleShot(true);
+  nothingChangedShown_->setInterval(std::chrono::seconds(2));
+  connect(nothingChangedShown_, &QTimer::timeout, nothingChanged_, &QWidget::hide);
+
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
   setTabOrder(newNight_, money_);
 
@@ -293,12 +306,19 @@ void GameWindow::onAnswer(ChoiceButton button) {
   if (session_.nightIsOver()) return;
   gate_.hold();
   announcer_->turnStarts();
+  nothingChanged_->hide();
   PressOutcome outcome;
   guarded([&] { outcome = session_.press(button); });
   if (outcome.endedNight) saveTally(session_.tally());
   if (!exitStatus_) {
     showNight();
-    announcer_->turnEnded(ending_->text());
+    if (outcome.changedNothing) {
+      nothingChanged_->show();
+      nothingChangedShown_->start();
+      announcer_->announce(fromUtf8(kNothingChangedLine));
+    } else {
+      announcer_->turnEnded(ending_->text());
+    }
   }
   gate_.release();
   gate_.deliverHeld([this] { return exitStatus_.has_value(); });

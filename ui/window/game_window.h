@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 namespace dorvalin {
 
@@ -89,6 +90,9 @@ class GameWindow : public QWidget, public Screen {
   std::vector<QPushButton*> answers_;
   QLabel* ending_ = nullptr;
   QPushButton* newNight_ = nullptr;
+  // "Ничего не изменилось." for a moment after a press that changed nothing.
+  QLabel* nothingChanged_ = nullptr;
+  QTimer* nothingChangedShown_ = nullptr;
   QLineEdit* life_ = nullptr;
   QLineEdit* money_ = nullptr;
   QTextEdit* narration_ = nullptr;

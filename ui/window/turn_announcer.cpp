@@ -40,9 +40,14 @@ void TurnAnnouncer::turnEnded(const QString& closing) {
       changed.push_back({numbers_[i]->accessibleName(), numbers_[i]->text()});
     }
   }
+  announce(turnAnnouncement(story_.toPlainText(), changed, closing));
+}
+
+void TurnAnnouncer::announce(const QString& text) {
+  if (!QAccessible::isActive()) return;
   // A reader speaks a notification as it appears, not when its text changes.
   hide();
-  setAccessibleName(turnAnnouncement(story_.toPlainText(), changed, closing));
+  setAccessibleName(text);
   show();
 }
 

@@ -36,6 +36,8 @@ class TurnAnnouncer : public QWidget {
   // announcement compares with.
   void turnStarts();
   void turnEnded(const QString& closing = {});
+  // Says `text` alone: what a turn that changed nothing brought.
+  void announce(const QString& text);
 
  private:
   const QTextEdit& story_;
