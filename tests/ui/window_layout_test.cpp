@@ -59,11 +59,11 @@ struct ControlRow {
 
 const ControlRow kControls[] = {
     {"life", "QLineEdit", {24, 96, 49, 19}, ""},
-    {"da", "QPushButton", {200, 80, 57, 49}, "Да"},
-    {"net", "QPushButton", {312, 80, 57, 49}, "Нет"},
-    {"levo", "QPushButton", {200, 24, 57, 41}, "Влево"},
-    {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд"},
-    {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо"},
+    {"da", "QPushButton", {200, 80, 57, 49}, "Да (Д/D)"},
+    {"net", "QPushButton", {312, 80, 57, 49}, "Нет (Н/N)"},
+    {"levo", "QPushButton", {200, 24, 57, 41}, "Влево (Alt+←)"},
+    {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд (Alt+↑)"},
+    {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо (Alt+→)"},
     {"end", "QPushButton", {256, 72, 57, 65}, "Выход"},
     {"newNight", "QPushButton", {24, 118, 137, 23}, "Новая ночь (Enter, F2, Ctrl+N)"},
     {"money", "QLineEdit", {112, 96, 49, 19}, ""},

@@ -198,6 +198,43 @@ TEST_F(Turns, EveryKeyThatPressesAFocusedButtonRunsItsTurn) {
   }
 }
 
+// The answer keys, on either layout, wherever the focus is in the window; the bare arrows
+// and Ctrl with an arrow stay with focus and caret movement.
+TEST_F(Turns, TheAnswerKeysAnswerAndTheArrowsStillMoveTheFocus) {
+  struct KeyCase {
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* passage;  // after the key; the opening one if it answers nothing
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_unknown, "д", Qt::NoModifier, "Ответ: да"},
+      {Qt::Key_unknown, "Д", Qt::ShiftModifier, "Ответ: да"},
+      {Qt::Key_D, "d", Qt::NoModifier, "Ответ: да"},
+      {Qt::Key_unknown, "н", Qt::NoModifier, "Ответ: нет"},
+      {Qt::Key_N, "N", Qt::ShiftModifier, "Ответ: нет"},
+      {Qt::Key_Left, "", Qt::AltModifier, "Ответ: влево"},
+      {Qt::Key_Right, "", Qt::AltModifier, "Ответ: вправо"},
+      {Qt::Key_Up, "", Qt::AltModifier, "Ответ: прямо"},
+      {Qt::Key_Left, "", Qt::NoModifier, "Начало игры."},
+      {Qt::Key_Up, "", Qt::NoModifier, "Начало игры."},
+      {Qt::Key_Right, "", Qt::ControlModifier, "Начало игры."},
+      {Qt::Key_D, "\x04", Qt::ControlModifier, "Начало игры."},
+  };
+  for (const char* focus : {"life", "Text3", "levo"}) {
+    for (const KeyCase& c : cases) {
+      SCOPED_TRACE(std::string(focus) + " " + c.text + " " + std::to_string(c.key));
+      random.push(0.5F);
+      load(answerStory());
+      showActive();
+      control<QWidget>(focus)->setFocus();
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.key,
+                          QString::fromUtf8(c.text), c.modifiers);
+      EXPECT_EQ(passage(), QString::fromUtf8(c.passage));
+    }
+  }
+}
+
 TEST_F(Turns, PicGrowsAndShrinksToEachMoodPicture) {
   load(answerStory());
   click("levo");

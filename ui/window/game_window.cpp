@@ -20,6 +20,7 @@
 #include "core/mood_picture.h"
 #include "ui/media/media_lookup.h"
 #include "ui/media/mood_picture_loader.h"
+#include "ui/window/answer_keys.h"
 #include "ui/window/app_info.h"
 #include "ui/window/built_in_pictures.h"
 #include "ui/window/narration_font.h"
@@ -94,13 +95,16 @@ Control* placed(QWidget* parent, std::string_view name, QRect box, const QString
   return control;
 }
 
-// A button showing one of the built-in pictures, called by its tooltip.
+// A button showing one of the built-in pictures, called by the first words of its tooltip;
+// the rest, if any, names its key.
 QPushButton* pictureButton(QWidget* parent, std::string_view name, QRect box,
-                           std::string_view tooltip, std::string_view picture) {
+                           std::string_view tooltip, std::string_view picture,
+                           const QString& key = {}) {
   auto* button = placed<QPushButton>(parent, name, box, fromUtf8(tooltip));
   button->setIcon(builtInPicture(fromUtf8(picture)));
   button->setIconSize(builtInPictureSize(fromUtf8(picture)));
-  button->setToolTip(fromUtf8(tooltip));
+  button->setToolTip(key.isEmpty() ? fromUtf8(tooltip)
+                                   : QStringLiteral("%1 (%2)").arg(fromUtf8(tooltip), key));
   // Return and Enter press the focused button, as Space does.
   button->setAutoDefault(true);
   return button;
@@ -170,7 +174,8 @@ void GameWindow::buildControls() {
   QWidget* previous = life_;
   for (const ChoiceButtonRow& row : choiceButtonsInTabOrder()) {
     const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
-    auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture);
+    auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture,
+                                 answerKeyName(row.button));
     connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
     answers_.push_back(button);
     setTabOrder(previous, button);
@@ -290,6 +295,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (isNewNightKey(*event, session_.nightIsOver())) {
     newGame();
     return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (const auto answer = answerOfKey(static_cast<const QKeyEvent&>(*event))) {
+      // An answer that is off at a night's end takes no key either.
+      if (!session_.nightIsOver()) onAnswer(*answer);
+      return true;
+    }
   }
   return false;
 }
