@@ -264,5 +264,32 @@ TEST_F(Nights, AnUnwritableSettingsFileDoesNotStopTheGame) {
   EXPECT_TRUE(fatalMessages.empty());
 }
 
+// M mutes the cues, home's included, and the choice outlives the window; Ь, the same key
+// on the Russian layout, brings them back.
+TEST_F(Nights, MuteSilencesTheCuesAndIsRemembered) {
+  writeCue("Дом.wav", cueFrames(kDeviceRate / 20, 1));
+  load(nightStory());
+  showActive();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+  click("da");
+  EXPECT_TRUE(nightIsOver(QStringLiteral("Вы дома. Ночь окончена.\nНочей: 1, дома: 1")));
+  load(nightStory());  // as after a restart
+  showActive();
+  click("da");
+  window.reset();
+  const std::vector<Frame> muted = readPlayed(playedFile());
+  EXPECT_EQ(std::count_if(muted.begin(), muted.end(), [](Frame f) { return !f.silent(); }), 0);
+
+  load(nightStory());
+  showActive();
+  QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                      QStringLiteral("ь"), Qt::NoModifier);
+  click("da");
+  window.reset();
+  const std::vector<Frame> sounding = readPlayed(playedFile());
+  EXPECT_GE(std::count_if(sounding.begin(), sounding.end(), [](Frame f) { return !f.silent(); }),
+            kDeviceRate / 20);
+}
+
 }  // namespace
 }  // namespace dorvalin::ui_test

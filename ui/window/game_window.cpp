@@ -69,6 +69,15 @@ bool isExitKey(const QEvent& event) {
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// M, or Ь, its key on the Russian layout, with no modifier but Shift.
+bool isMuteKey(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  const QString text = key.text().toLower();
+  return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+         (text == QStringLiteral("m") || text == QStringLiteral("ь"));
+}
+
 // F2 or Ctrl+N, a new night at any time; Enter and Return too once the night is over.
 bool isNewNightKey(const QEvent& event, bool nightIsOver) {
   if (event.type() != QEvent::KeyPress) return false;
@@ -153,6 +162,7 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
       gate_(*this, [this](const QObject& target, const QEvent& event) {
         return &target == exit_ || isExitKey(event);
       }) {
+  muted_ = loadMuted();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(DORVALIN_NAME));
   // A title and nothing else: no close box, no minimise or maximise button.
@@ -292,6 +302,12 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     onExit();
     return true;
   }
+  if (isMuteKey(*event)) {
+    muted_ = !muted_;
+    saveMuted(muted_);
+    announcer_->announce(muted_ ? QStringLiteral("Звук выключен.") : QStringLiteral("Звук включён."));
+    return true;
+  }
   if (isNewNightKey(*event, session_.nightIsOver())) {
     newGame();
     return true;
@@ -400,7 +416,7 @@ void GameWindow::showMoodPicture(std::string_view path) {
 }
 
 void GameWindow::playCue(std::string_view path) {
-  if (!cues_.deviceReady()) return;
+  if (muted_ || !cues_.deviceReady()) return;
   if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
   if (exitStatus_) throw PlayerLeft{};
 }

@@ -85,6 +85,9 @@ class GameWindow : public QWidget, public Screen {
   CuePlayer cues_;
   InputGate gate_;
   std::optional<int> exitStatus_;
+  // M (Ь on the Russian layout) silences the cues and brings them back; a muted cue takes
+  // no time at all.
+  bool muted_;
 
   QPushButton* exit_ = nullptr;
   std::vector<QPushButton*> answers_;

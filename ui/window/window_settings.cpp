@@ -7,6 +7,7 @@ namespace dorvalin {
 namespace {
 
 constexpr auto kTallyKey = "nights/tally";
+constexpr auto kMutedKey = "sound/muted";
 
 // In the INI form under the player's configuration folder, whatever the platform's native
 // store is, so the file is one a player can find and delete.
@@ -33,6 +34,19 @@ NightTally loadTally() {
 void saveTally(const NightTally& tally) {
   WindowSettings settings;
   settings.setValue(QLatin1String(kTallyKey), QString::fromStdString(storedTally(tally)));
+}
+
+}  // namespace dorvalin
+
+namespace dorvalin {
+
+bool loadMuted() {
+  return WindowSettings().value(QLatin1String(kMutedKey)).toString() == QLatin1String("true");
+}
+
+void saveMuted(bool muted) {
+  WindowSettings().setValue(QLatin1String(kMutedKey),
+                            muted ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 }  // namespace dorvalin
