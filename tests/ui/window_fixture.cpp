@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,12 @@ void WindowTest::open(const Story& story, GameWindow::FatalReport report) {
 void WindowTest::load(const Story& story) {
   open(story);
   window->newGame();
+}
+
+void WindowTest::showActive() {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 void WindowTest::click(const char* button) {

@@ -48,6 +48,8 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+  // Shows the window and makes it the active one, as keys need.
+  void showActive();
   void click(const char* button);
   QString passage() const;
   QString life() const;

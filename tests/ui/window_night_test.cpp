@@ -53,12 +53,6 @@ constexpr const char* kAnswers[] = {"da", "net", "levo", "pravo", "Прямо"};
 
 class Nights : public WindowTest {
  protected:
-  void showActive() {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-
   ::testing::AssertionResult nightGoesOn() const {
     for (const char* name : kAnswers) {
       if (!control<QPushButton>(name)->isEnabled()) {

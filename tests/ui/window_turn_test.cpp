@@ -113,14 +113,7 @@ int runEventLoop(const std::function<void()>& action) {
   return QApplication::exec();
 }
 
-class Turns : public WindowTest {
- protected:
-  void showActive() {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-};
+using Turns = WindowTest;
 
 TEST_F(Turns, LoadShowsTheOpeningScreen) {
   load(answerStory());
