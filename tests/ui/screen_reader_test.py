@@ -44,6 +44,10 @@ CONTROLS = [
     ("Вперёд", "push button"),
     ("Вправо", "push button"),
     ("Выход", "push button"),
+    # The end of a night and its way to the next, hidden while a night goes on.
+    ("Новая ночь", "push button"),
+    ("", "label"),
+    ("Ничего не изменилось.", "label"),
     ("Деньги", "text"),
     ("Рассказ", "text"),
     ("Разделитель", "separator"),

@@ -1,9 +1,11 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 
@@ -17,6 +19,9 @@ void WindowTest::SetUp() {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", playedFile().c_str(), 1);
   std::filesystem::create_directories(media.path() / "wav");
+  // The window keeps its settings in the test's own folder, never in the player's.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                     QString::fromStdString((media.path() / "settings").string()));
   writeMoodPictures();
 }
 
@@ -48,6 +53,12 @@ void WindowTest::open(const Story& story, GameWindow::FatalReport report) {
 void WindowTest::load(const Story& story) {
   open(story);
   window->newGame();
+}
+
+void WindowTest::showActive() {
+  window->show();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 void WindowTest::click(const char* button) {

@@ -32,6 +32,10 @@ class WindowTest : public ::testing::Test {
   void writePicture(const std::string& name, QSize size, QColor colour);
   void writeCue(const std::string& name, const std::vector<Frame>& frames);
   std::filesystem::path playedFile() const { return media.path() / "played.raw"; }
+  // Where the window's settings file lies while the test runs.
+  std::filesystem::path settingsFile() const {
+    return media.path() / "settings" / "dorvalin" / "dorvalin.ini";
+  }
 
   // Builds the window with `fatal` recording what it is told.
   void open(const Story& story, GameWindow::FatalReport report = {});
@@ -44,6 +48,8 @@ class WindowTest : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+  // Shows the window and makes it the active one, as keys need.
+  void showActive();
   void click(const char* button);
   QString passage() const;
   QString life() const;

@@ -59,12 +59,13 @@ struct ControlRow {
 
 const ControlRow kControls[] = {
     {"life", "QLineEdit", {24, 96, 49, 19}, ""},
-    {"da", "QPushButton", {200, 80, 57, 49}, "Да"},
-    {"net", "QPushButton", {312, 80, 57, 49}, "Нет"},
-    {"levo", "QPushButton", {200, 24, 57, 41}, "Влево"},
-    {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд"},
-    {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо"},
+    {"da", "QPushButton", {200, 80, 57, 49}, "Да (Д/D)"},
+    {"net", "QPushButton", {312, 80, 57, 49}, "Нет (Н/N)"},
+    {"levo", "QPushButton", {200, 24, 57, 41}, "Влево (Alt+←)"},
+    {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд (Alt+↑)"},
+    {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо (Alt+→)"},
     {"end", "QPushButton", {256, 72, 57, 65}, "Выход"},
+    {"newNight", "QPushButton", {24, 118, 137, 23}, "Новая ночь (Enter, F2, Ctrl+N)"},
     {"money", "QLineEdit", {112, 96, 49, 19}, ""},
     {"Text3", "QTextEdit", {8, 144, 473, 83}, ""},
     {"Line1", "QFrame", {192, 0, 1, 144}, ""},
@@ -72,6 +73,9 @@ const ControlRow kControls[] = {
     {"Image2", "QLabel", {24, 32, 47, 47}, ""},
     {"Image1", "QLabel", {104, 16, 65, 73}, ""},
     {"pic", "QLabel", {392, 16, 97, 113}, ""},
+    // Over the two pictures, only at a night's end.
+    {"ending", "QLabel", {8, 8, 176, 82}, ""},
+    {"nothingChanged", "QLabel", {8, 118, 176, 23}, ""},
     // Takes no room: it is there to be heard by a screen reader.
     {"announcer", "QWidget", {0, 0, 0, 0}, ""},
 };
@@ -131,7 +135,7 @@ TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
 
 TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
   const QStringList expected = {"life", "da",    "net",   "levo", "Прямо",
-                                "pravo", "end", "money", "Text3", "life"};
+                                "pravo", "end", "newNight", "money", "Text3", "life"};
   QStringList order;
   QWidget* widget = control<QWidget>("life");
   order << widget->objectName();
@@ -164,6 +168,7 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"Прямо", QAccessible::Button, "Вперёд"},
       {"pravo", QAccessible::Button, "Вправо"},
       {"end", QAccessible::Button, "Выход"},
+      {"newNight", QAccessible::Button, "Новая ночь"},
       {"life", QAccessible::EditableText, "Здоровье"},
       {"money", QAccessible::EditableText, "Деньги"},
       {"Text3", QAccessible::EditableText, "Рассказ"},

@@ -113,14 +113,7 @@ int runEventLoop(const std::function<void()>& action) {
   return QApplication::exec();
 }
 
-class Turns : public WindowTest {
- protected:
-  void showActive() {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  }
-};
+using Turns = WindowTest;
 
 TEST_F(Turns, LoadShowsTheOpeningScreen) {
   load(answerStory());
@@ -179,18 +172,9 @@ TEST(TurnAnnouncement, IsThePassageThenEachChangedNumber) {
                              {{QStringLiteral("Здоровье"), QStringLiteral("62")},
                               {QStringLiteral("Деньги"), QStringLiteral("0")}}),
             QStringLiteral("Удар.\nЗдоровье 62.\nДеньги 0."));
-}
-
-TEST_F(Turns, AfterDeathEveryAnswerButtonStillWorks) {
-  load(answerStory());
-  click("net");
-  EXPECT_EQ(window->state().scene, Int16(kSceneDead));
-  for (const char* name : {"da", "net", "levo", "pravo", "Прямо"}) {
-    EXPECT_TRUE(control<QPushButton>(name)->isEnabled()) << name;
-  }
-  click("levo");
-  EXPECT_EQ(passage(), QStringLiteral("Ответ: влево"));
-  EXPECT_EQ(life(), QStringLiteral("60"));
+  EXPECT_EQ(turnAnnouncement(QStringLiteral("Удар."), {{QStringLiteral("Здоровье"), QStringLiteral("0")}},
+                             QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")),
+            QStringLiteral("Удар.\nЗдоровье 0.\nДо дома вы не дошли. Ночь окончена. Ночей: 1, дома: 0"));
 }
 
 // Played from the keyboard alone: Tab to a button, then Space, Return or Enter.
@@ -207,14 +191,51 @@ TEST_F(Turns, EveryKeyThatPressesAFocusedButtonRunsItsTurn) {
   }
 }
 
+// The answer keys, on either layout, wherever the focus is in the window; the bare arrows
+// and Ctrl with an arrow stay with focus and caret movement.
+TEST_F(Turns, TheAnswerKeysAnswerAndTheArrowsStillMoveTheFocus) {
+  struct KeyCase {
+    Qt::Key key;
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    const char* passage;  // after the key; the opening one if it answers nothing
+  };
+  const KeyCase cases[] = {
+      {Qt::Key_unknown, "д", Qt::NoModifier, "Ответ: да"},
+      {Qt::Key_unknown, "Д", Qt::ShiftModifier, "Ответ: да"},
+      {Qt::Key_D, "d", Qt::NoModifier, "Ответ: да"},
+      {Qt::Key_unknown, "н", Qt::NoModifier, "Ответ: нет"},
+      {Qt::Key_N, "N", Qt::ShiftModifier, "Ответ: нет"},
+      {Qt::Key_Left, "", Qt::AltModifier, "Ответ: влево"},
+      {Qt::Key_Right, "", Qt::AltModifier, "Ответ: вправо"},
+      {Qt::Key_Up, "", Qt::AltModifier, "Ответ: прямо"},
+      {Qt::Key_Left, "", Qt::NoModifier, "Начало игры."},
+      {Qt::Key_Up, "", Qt::NoModifier, "Начало игры."},
+      {Qt::Key_Right, "", Qt::ControlModifier, "Начало игры."},
+      {Qt::Key_D, "\x04", Qt::ControlModifier, "Начало игры."},
+  };
+  for (const char* focus : {"life", "Text3", "levo"}) {
+    for (const KeyCase& c : cases) {
+      SCOPED_TRACE(std::string(focus) + " " + c.text + " " + std::to_string(c.key));
+      random.push(0.5F);
+      load(answerStory());
+      showActive();
+      control<QWidget>(focus)->setFocus();
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), c.key,
+                          QString::fromUtf8(c.text), c.modifiers);
+      EXPECT_EQ(passage(), QString::fromUtf8(c.passage));
+    }
+  }
+}
+
 TEST_F(Turns, PicGrowsAndShrinksToEachMoodPicture) {
   load(answerStory());
   click("levo");
   EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(2)));
-  click("net");
-  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(5)));
   click("Прямо");
   EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(1)));
+  click("net");
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(5)));
 }
 
 TEST_F(Turns, MoodPictureIsReadFromDiskEveryTime) {

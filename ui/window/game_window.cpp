@@ -20,11 +20,13 @@
 #include "core/mood_picture.h"
 #include "ui/media/media_lookup.h"
 #include "ui/media/mood_picture_loader.h"
+#include "ui/window/answer_keys.h"
 #include "ui/window/app_info.h"
 #include "ui/window/built_in_pictures.h"
 #include "ui/window/narration_font.h"
 #include "ui/window/screen_reader.h"
 #include "ui/window/turn_announcer.h"
+#include "ui/window/window_settings.h"
 
 namespace dorvalin {
 
@@ -67,6 +69,27 @@ bool isExitKey(const QEvent& event) {
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// M, or Ь, its key on the Russian layout, with no modifier but Shift.
+bool isMuteKey(const QEvent& event) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  const QString text = key.text().toLower();
+  return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+         (text == QStringLiteral("m") || text == QStringLiteral("ь"));
+}
+
+// F2 or Ctrl+N, a new night at any time; Enter and Return too once the night is over.
+bool isNewNightKey(const QEvent& event, bool nightIsOver) {
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    return key.key() == Qt::Key_F2 ||
+           (nightIsOver && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter));
+  }
+  return modifiers == Qt::ControlModifier && key.key() == Qt::Key_N;
+}
+
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -81,13 +104,16 @@ Control* placed(QWidget* parent, std::string_view name, QRect box, const QString
   return control;
 }
 
-// A button showing one of the built-in pictures, called by its tooltip.
+// A button showing one of the built-in pictures, called by the first words of its tooltip;
+// the rest, if any, names its key.
 QPushButton* pictureButton(QWidget* parent, std::string_view name, QRect box,
-                           std::string_view tooltip, std::string_view picture) {
+                           std::string_view tooltip, std::string_view picture,
+                           const QString& key = {}) {
   auto* button = placed<QPushButton>(parent, name, box, fromUtf8(tooltip));
   button->setIcon(builtInPicture(fromUtf8(picture)));
   button->setIconSize(builtInPictureSize(fromUtf8(picture)));
-  button->setToolTip(fromUtf8(tooltip));
+  button->setToolTip(key.isEmpty() ? fromUtf8(tooltip)
+                                   : QStringLiteral("%1 (%2)").arg(fromUtf8(tooltip), key));
   // Return and Enter press the focused button, as Space does.
   button->setAutoDefault(true);
   return button;
@@ -124,7 +150,7 @@ void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
 
 GameWindow::GameWindow(const Story& story, RandomSource& random,
                        std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
-    : game_(story, *this, random),
+    : session_(story, *this, random, loadTally()),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
       // While a cue sounds the window repaints and hears the player leave, and a screen
@@ -136,6 +162,7 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
       gate_(*this, [this](const QObject& target, const QEvent& event) {
         return &target == exit_ || isExitKey(event);
       }) {
+  muted_ = loadMuted();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral(DORVALIN_NAME));
   // A title and nothing else: no close box, no minimise or maximise button.
@@ -157,8 +184,10 @@ void GameWindow::buildControls() {
   QWidget* previous = life_;
   for (const ChoiceButtonRow& row : choiceButtonsInTabOrder()) {
     const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
-    auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture);
+    auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture,
+                                 answerKeyName(row.button));
     connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
+    answers_.push_back(button);
     setTabOrder(previous, button);
     previous = button;
   }
@@ -167,8 +196,39 @@ void GameWindow::buildControls() {
   connect(exit_, &QPushButton::clicked, this, &GameWindow::onExit);
   setTabOrder(previous, exit_);
 
+  // The story box is full with the longest passages, so the end of a night is told over
+  // the pictures above the numbers, which say nothing then, and its button stands in the
+  // free strip under the numbers: no control moves.
+  ending_ = placed<QLabel>(this, "ending", twips(120, 120, 2640, 1230), QString());
+  ending_->setAlignment(Qt::AlignCenter);
+  ending_->setWordWrap(true);
+  ending_->setAutoFillBackground(true);
+  ending_->setFrameShape(QFrame::StyledPanel);
+  ending_->hide();
+  newNight_ = placed<QPushButton>(this, "newNight", twips(360, 1770, 2055, 345),
+                                  QStringLiteral("Новая ночь"));
+  newNight_->setText(QStringLiteral("Новая ночь"));
+  newNight_->setToolTip(QStringLiteral("Новая ночь (Enter, F2, Ctrl+N)"));
+  newNight_->setAutoDefault(true);
+  newNight_->hide();
+  connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
+  setTabOrder(exit_, newNight_);
+
+  // The same strip, while a night goes on: a press that changed nothing says so there for a
+  // moment, small, as the passage it would have repeated stays as it is.
+  nothingChanged_ = placed<QLabel>(this, "nothingChanged", twips(120, 1770, 2640, 345),
+                                   fromUtf8(kNothingChangedLine));
+  nothingChanged_->setText(fromUtf8(kNothingChangedLine));
+  nothingChanged_->setAlignment(Qt::AlignCenter);
+  nothingChanged_->setForegroundRole(QPalette::PlaceholderText);  // a hint, not the story
+  nothingChanged_->hide();
+  nothingChangedShown_ = new QTimer(this);
+  nothingChangedShown_->setSingleShot(true);
+  nothingChangedShown_->setInterval(std::chrono::seconds(2));
+  connect(nothingChangedShown_, &QTimer::timeout, nothingChanged_, &QWidget::hide);
+
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
-  setTabOrder(exit_, money_);
+  setTabOrder(newNight_, money_);
 
   narration_ = new QTextEdit(this);
   narration_->setObjectName(QStringLiteral("Text3"));
@@ -204,12 +264,19 @@ void GameWindow::buildControls() {
   moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
 
   announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
+  // Drawn over the pictures it covers, which were made after it.
+  ending_->raise();
 
   life_->setFocus();
 }
 
 void GameWindow::newGame() {
-  guarded([this] { game_.newGame(); });
+  if (exitStatus_ || deferredPastTheTurn([this] { newGame(); })) return;
+  guarded([this] { session_.startNight(); });
+  if (exitStatus_) return;
+  showNight();
+  // The focus a hidden button held goes back to where the first night starts.
+  if (focusWidget() == nullptr || !focusWidget()->isVisible()) life_->setFocus();
 }
 
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
@@ -230,9 +297,29 @@ void GameWindow::showEvent(QShowEvent* event) {
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
   // Keys in this window only, not in a message box it opens.
-  if (widget == nullptr || widget->window() != this || !isExitKey(*event)) return false;
-  onExit();
-  return true;
+  if (widget == nullptr || widget->window() != this) return false;
+  if (isExitKey(*event)) {
+    onExit();
+    return true;
+  }
+  if (isMuteKey(*event)) {
+    muted_ = !muted_;
+    saveMuted(muted_);
+    announcer_->announce(muted_ ? QStringLiteral("Звук выключен.") : QStringLiteral("Звук включён."));
+    return true;
+  }
+  if (isNewNightKey(*event, session_.nightIsOver())) {
+    newGame();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
+    if (const auto answer = answerOfKey(static_cast<const QKeyEvent&>(*event))) {
+      // An answer that is off at a night's end takes no key either.
+      if (!session_.nightIsOver()) onAnswer(*answer);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
@@ -243,10 +330,24 @@ bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
 
 void GameWindow::onAnswer(ChoiceButton button) {
   if (exitStatus_ || deferredPastTheTurn([this, button] { onAnswer(button); })) return;
+  // A click held through the turn that ended the night answers nothing.
+  if (session_.nightIsOver()) return;
   gate_.hold();
   announcer_->turnStarts();
-  guarded([&] { game_.pressButton(button); });
-  if (!exitStatus_) announcer_->turnEnded();
+  nothingChanged_->hide();
+  PressOutcome outcome;
+  guarded([&] { outcome = session_.press(button); });
+  if (outcome.endedNight) saveTally(session_.tally());
+  if (!exitStatus_) {
+    showNight();
+    if (outcome.changedNothing) {
+      nothingChanged_->show();
+      nothingChangedShown_->start();
+      announcer_->announce(fromUtf8(kNothingChangedLine));
+    } else {
+      announcer_->turnEnded(ending_->text());
+    }
+  }
   gate_.release();
   gate_.deliverHeld([this] { return exitStatus_.has_value(); });
 }
@@ -281,6 +382,18 @@ void GameWindow::finish(int status) {
 
 void GameWindow::narrate(std::string_view text) { narration_->setPlainText(fromUtf8(text)); }
 
+void GameWindow::showNight() {
+  const bool over = session_.nightIsOver();
+  ending_->setText(over ? QStringLiteral("%1\n%2").arg(fromUtf8(session_.endingLine()),
+                                                      fromUtf8(tallyLine(session_.tally())))
+                        : QString());
+  ending_->setAccessibleName(ending_->text());
+  ending_->setVisible(over);
+  for (QPushButton* answer : answers_) answer->setEnabled(!over);
+  newNight_->setVisible(over);
+  if (over) newNight_->setFocus();
+}
+
 void GameWindow::showLife(Int16 value) { life_->setText(QString::number(value.value())); }
 
 void GameWindow::showMoney(Int16 value) { money_->setText(QString::number(value.value())); }
@@ -303,7 +416,7 @@ void GameWindow::showMoodPicture(std::string_view path) {
 }
 
 void GameWindow::playCue(std::string_view path) {
-  if (!cues_.deviceReady()) return;
+  if (muted_ || !cues_.deviceReady()) return;
   if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
   if (exitStatus_) throw PlayerLeft{};
 }

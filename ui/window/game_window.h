@@ -12,6 +12,7 @@
 
 #include "core/exit_status.h"
 #include "core/game.h"
+#include "session/night_session.h"
 #include "ui/audio/cue_player.h"
 #include "ui/window/input_gate.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 namespace dorvalin {
 
@@ -37,7 +39,8 @@ class GameWindow : public QWidget, public Screen {
              FatalReport fatalReport = &GameWindow::showFatalMessageBox);
   ~GameWindow() override;
 
-  // A new night, shown before the window opens; then what its buttons do.
+  // The first night, shown before the window opens, and every next one (the new night
+  // button, Enter at a night's end, F2 or Ctrl+N at any time); then what its buttons do.
   void newGame();
   void onAnswer(ChoiceButton button);
   void onExit();
@@ -52,7 +55,7 @@ class GameWindow : public QWidget, public Screen {
 
   // Set once the program is over: kExitOk after the exit, kExitFatal after a fatal error.
   std::optional<int> exitStatus() const { return exitStatus_; }
-  const GameState& state() const { return game_.state(); }
+  const GameState& state() const { return session_.state(); }
   // True while a press is being handled (its cues included).
   bool inTurn() const { return gate_.holding(); }
 
@@ -72,15 +75,27 @@ class GameWindow : public QWidget, public Screen {
   // Runs one step of the game; a fatal error ends the program.
   void guarded(const std::function<void()>& step);
   void finish(int status);
+  // At a night's end the ending and the tally, and the new night button; the answers live
+  // only while the night goes on.
+  void showNight();
 
-  Game game_;
+  NightSession session_;
   std::vector<std::filesystem::path> mediaFolders_;
   FatalReport fatalReport_;
   CuePlayer cues_;
   InputGate gate_;
   std::optional<int> exitStatus_;
+  // M (Ь on the Russian layout) silences the cues and brings them back; a muted cue takes
+  // no time at all.
+  bool muted_;
 
   QPushButton* exit_ = nullptr;
+  std::vector<QPushButton*> answers_;
+  QLabel* ending_ = nullptr;
+  QPushButton* newNight_ = nullptr;
+  // "Ничего не изменилось." for a moment after a press that changed nothing.
+  QLabel* nothingChanged_ = nullptr;
+  QTimer* nothingChangedShown_ = nullptr;
   QLineEdit* life_ = nullptr;
   QLineEdit* money_ = nullptr;
   QTextEdit* narration_ = nullptr;

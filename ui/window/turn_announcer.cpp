@@ -7,12 +7,14 @@
 
 namespace dorvalin {
 
-QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber>& changed) {
+QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber>& changed,
+                         const QString& closing) {
   // The blanks that set a sign-off apart on screen mean nothing when spoken.
   QStringList sentences{passage.simplified()};
   for (const ChangedNumber& number : changed) {
     sentences << QStringLiteral("%1 %2.").arg(number.name, number.value);
   }
+  if (!closing.isEmpty()) sentences << closing.simplified();
   return sentences.join(QLatin1Char('\n'));
 }
 
@@ -30,7 +32,7 @@ void TurnAnnouncer::turnStarts() {
   for (const QLineEdit* number : numbers_) before_.push_back(number->text());
 }
 
-void TurnAnnouncer::turnEnded() {
+void TurnAnnouncer::turnEnded(const QString& closing) {
   if (!QAccessible::isActive()) return;
   std::vector<ChangedNumber> changed;
   for (std::size_t i = 0; i < numbers_.size() && i < before_.size(); ++i) {
@@ -38,9 +40,14 @@ void TurnAnnouncer::turnEnded() {
       changed.push_back({numbers_[i]->accessibleName(), numbers_[i]->text()});
     }
   }
+  announce(turnAnnouncement(story_.toPlainText(), changed, closing));
+}
+
+void TurnAnnouncer::announce(const QString& text) {
+  if (!QAccessible::isActive()) return;
   // A reader speaks a notification as it appears, not when its text changes.
   hide();
-  setAccessibleName(turnAnnouncement(story_.toPlainText(), changed));
+  setAccessibleName(text);
   show();
 }
 

@@ -22,8 +22,10 @@ struct ChangedNumber {
 };
 
 // What is said after a turn: the passage with its runs of blanks and line breaks closed up,
-// then each changed number as a sentence of its own.
-QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber>& changed);
+// then each changed number as a sentence of its own, then what closes the turn (the end of
+// the night), if anything.
+QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber>& changed,
+                         const QString& closing = {});
 
 class TurnAnnouncer : public QWidget {
  public:
@@ -33,7 +35,9 @@ class TurnAnnouncer : public QWidget {
   // Called as a turn starts and after it: the numbers shown before it are the ones the
   // announcement compares with.
   void turnStarts();
-  void turnEnded();
+  void turnEnded(const QString& closing = {});
+  // Says `text` alone: what a turn that changed nothing brought.
+  void announce(const QString& text);
 
  private:
   const QTextEdit& story_;
