@@ -12,6 +12,10 @@ NightSession::NightSession(const Story& story, Screen& screen, std::optional<std
                            NightTally tally)
     : screen_(screen), seed_(seed), random_(seed), game_(story, screen, random_), tally_(tally) {}
 
+NightSession::NightSession(const Story& story, Screen& screen, RandomSource& draws,
+                           NightTally tally)
+    : screen_(screen), game_(story, screen, draws), tally_(tally) {}
+
 void NightSession::startNight() {
   if (std::exchange(started_, true) && seed_) {
     ++*seed_;  // unsigned: the seed after the largest is 0

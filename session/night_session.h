@@ -35,6 +35,8 @@ class NightSession {
   // (past 4294967295 comes 0); without, every night is seeded from the clock.
   NightSession(const Story& story, Screen& screen, std::optional<std::uint32_t> seed,
                NightTally tally = {});
+  // Every night draws from the given source, as a test scripts it.
+  NightSession(const Story& story, Screen& screen, RandomSource& draws, NightTally tally = {});
   NightSession(const NightSession&) = delete;
   NightSession& operator=(const NightSession&) = delete;
 

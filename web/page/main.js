@@ -3,6 +3,7 @@ import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
+import { readStoredTally, writeStoredTally } from './tally_store.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
 // ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
@@ -41,7 +42,10 @@ async function main() {
     random = { mode: RandomMode.Queue, seed: 0 };
     testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
   }
-  const night = new Night(engine, gameWindow, muteIfAsked(new CuePlayer()), random);
+  engine.open(random.mode, random.seed, readStoredTally());
+  // An unreadable tally is replaced at once by the count the game started from.
+  writeStoredTally(engine.facts().storedTally);
+  const night = new Night(engine, gameWindow, muteIfAsked(new CuePlayer()));
 
   for (const button of gameWindow.answerButtons) {
     button.addEventListener('click', () => night.press(Number(button.dataset.button)));
