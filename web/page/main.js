@@ -51,7 +51,16 @@ async function main() {
     button.addEventListener('click', () => night.press(Number(button.dataset.button)));
   }
   gameWindow.endButton.addEventListener('click', () => night.quit());
+  // Д or D answers Yes, Н or N No, in either keyboard layout, as in the terminal.
+  const letterAnswers = { д: 'da', d: 'da', н: 'net', n: 'net' };
   document.addEventListener('keydown', (event) => {
+    const answer = letterAnswers[event.key.toLowerCase()];
+    if (answer && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (!night.accepting) return;
+      event.preventDefault();
+      night.press(Number(document.getElementById(answer).dataset.button));
+      return;
+    }
     // In the story box End goes to the end of the text (a reader's cursor, caret
     // browsing); only there it does not quit.
     const inStory = event.target === gameWindow.narration;
