@@ -16,6 +16,7 @@ export class GameWindow {
     this.answerButtons = [...document.querySelectorAll('[data-button]')];
     this.endButton = $('end');
     this.newGameButton = $('newGame');
+    this.muteButton = $('mute');
     this.announcement = $('announcement');
     this.nothingChanged = $('nothingChanged');
     // A picture once loaded is shown again from memory, the browser's own cache.
@@ -80,6 +81,10 @@ export class GameWindow {
     void this.nothingChanged.offsetWidth;  // restarts the fade when pressed again
     this.nothingChanged.classList.add('shown');
     this.announce(line);
+  }
+
+  showMuted(muted) {
+    this.muteButton.setAttribute('aria-pressed', muted ? 'true' : 'false');
   }
 
   // The polite live region outside the form, so that it is heard while the form is inert.

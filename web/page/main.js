@@ -3,7 +3,7 @@ import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
-import { readStoredTally, writeStoredTally } from './tally_store.js';
+import { readStored, storedKeys, writeStored } from './page_storage.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
 // ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
@@ -42,10 +42,19 @@ async function main() {
     random = { mode: RandomMode.Queue, seed: 0 };
     testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
   }
-  engine.open(random.mode, random.seed, readStoredTally());
+  engine.open(random.mode, random.seed, readStored(storedKeys.tally));
   // An unreadable tally is replaced at once by the count the game started from.
-  writeStoredTally(engine.facts().storedTally);
-  const night = new Night(engine, gameWindow, muteIfAsked(new CuePlayer()));
+  writeStored(storedKeys.tally, engine.facts().storedTally);
+  const cues = muteIfAsked(new CuePlayer());
+  const night = new Night(engine, gameWindow, cues);
+  // The cues off or on, by M (Ь in the Russian layout) or the button; kept for next time.
+  const setMuted = (muted) => {
+    cues.setMuted(muted);
+    gameWindow.showMuted(muted);
+    writeStored(storedKeys.muted, muted ? 'yes' : 'no');
+  };
+  setMuted(readStored(storedKeys.muted) === 'yes');
+  gameWindow.muteButton.addEventListener('click', () => setMuted(!cues.muted));
 
   for (const button of gameWindow.answerButtons) {
     button.addEventListener('click', () => night.press(Number(button.dataset.button)));
@@ -54,8 +63,15 @@ async function main() {
   // Д or D answers Yes, Н or N No, in either keyboard layout, as in the terminal.
   const letterAnswers = { д: 'da', d: 'da', н: 'net', n: 'net' };
   document.addEventListener('keydown', (event) => {
-    const answer = letterAnswers[event.key.toLowerCase()];
-    if (answer && !event.ctrlKey && !event.altKey && !event.metaKey) {
+    const letter = event.key.toLowerCase();
+    const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+    if ((letter === 'm' || letter === 'ь') && plain) {
+      event.preventDefault();
+      setMuted(!cues.muted);
+      return;
+    }
+    const answer = letterAnswers[letter];
+    if (answer && plain) {
       if (!night.accepting) return;
       event.preventDefault();
       night.press(Number(document.getElementById(answer).dataset.button));

@@ -2,7 +2,7 @@
 // next starts. The engine runs a turn at once; its operations are then played back
 // here, each cue awaited, while the page keeps painting and further presses wait.
 import { mediaUrl } from './media.js';
-import { writeStoredTally } from './tally_store.js';
+import { storedKeys, writeStored } from './page_storage.js';
 
 export class Night {
   #engine;
@@ -77,7 +77,7 @@ export class Night {
     const facts = this.#engine.facts();
     if (facts.changedNothing) this.#window.signNothingChanged(this.#engine.nothingChangedLine);
     else this.#window.announce('');
-    if (facts.endedNight) writeStoredTally(facts.storedTally);
+    if (facts.endedNight) writeStored(storedKeys.tally, facts.storedTally);
     if (facts.nightIsOver && !this.#over) {
       this.#over = true;
       this.#cancelTurns();
