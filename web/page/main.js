@@ -47,7 +47,7 @@ async function main() {
   writeStored(storedKeys.tally, engine.facts().storedTally);
   const cues = muteIfAsked(new CuePlayer());
   const night = new Night(engine, gameWindow, cues);
-  // The cues off or on, by M (Ь in the Russian layout) or the button; kept for next time.
+  // The cues off or on, by M in either layout or the button; kept for next time.
   const setMuted = (muted) => {
     cues.setMuted(muted);
     gameWindow.showMuted(muted);
@@ -60,12 +60,13 @@ async function main() {
     button.addEventListener('click', () => night.press(Number(button.dataset.button)));
   }
   gameWindow.endButton.addEventListener('click', () => night.quit());
-  // Д or D answers Yes, Н or N No, in either keyboard layout, as in the terminal.
-  const letterAnswers = { д: 'da', d: 'da', н: 'net', n: 'net' };
+  // Yes and No by their letters in either layout, as in the terminal: the Russian layout's
+  // letters are written as escapes, being no text for the player.
+  const letterAnswers = { '\u0434': 'da', d: 'da', '\u043d': 'net', n: 'net' };
   document.addEventListener('keydown', (event) => {
     const letter = event.key.toLowerCase();
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
-    if ((letter === 'm' || letter === 'ь') && plain) {
+    if ((letter === 'm' || letter === '\u044c') && plain) {
       event.preventDefault();
       setMuted(!cues.muted);
       return;
