@@ -44,7 +44,8 @@ test('the game refuses a press of a button number outside 0 to 4', async () => {
   const records = await page.evaluate(async () => {
     const { default: createDorvalin } = await import('/dorvalin-web.mjs');
     const game = await createDorvalin();
-    game._dorvalin_new_game(1, 7);
+    game.ccall('dorvalin_open', null, ['number', 'number', 'string'], [1, 7, '']);
+    game._dorvalin_new_night();
     return [-1, 5, 2 ** 31 - 1, -(2 ** 31), 0]
       .map((button) => [button, game.UTF8ToString(game._dorvalin_press(button))]);
   });

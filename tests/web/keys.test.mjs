@@ -84,3 +84,35 @@ test('the exit button ends the night too', async () => {
   assert.equal(await page.isVisible('#nightOver'), true);
   assert.match(await page.textContent('#nightOver'), /Ночь окончена/);
 });
+
+test('Д or D answers Yes and Н or N answers No, in either case, in either layout', async () => {
+  const cases = [
+    ['routes/stranger_knocked_down', ['д', 'D']],
+    ['routes/stranger_robbed', ['н', 'N']],
+  ];
+  for (const [route, letters] of cases) {
+    const night = readNight(route);
+    for (const letter of letters) {
+      const { page, consoleErrors } = await openGame(browser, { randomQueue: true, muted: true });
+      await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+      await page.click('#levo');
+      await waitForIdle(page);
+      // The Cyrillic letters come from a Russian layout the test keyboard lacks: sent as
+      // the browser sends them.
+      const press = (init) => page.dispatchEvent('#Text3', 'keydown', { bubbles: true, ...init });
+      // With Ctrl the letter is the browser's, not an answer.
+      await press({ key: letter, ctrlKey: true });
+      await waitForIdle(page);
+      assert.deepEqual(await screen(page), night.turns[0].shown, `${route}: Ctrl+${letter}`);
+      if (/[a-z]/i.test(letter)) {
+        await page.focus('#Text3');
+        await page.keyboard.press(letter);
+      } else {
+        await press({ key: letter });
+      }
+      await waitForIdle(page);
+      assert.deepEqual(await screen(page), night.turns[1].shown, `${route}: ${letter}`);
+      assert.deepEqual(consoleErrors, []);
+    }
+  }
+});

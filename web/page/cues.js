@@ -6,6 +6,13 @@ export class CuePlayer {
   #playing = null;
   // Bumped by stop(), so that a cue still being fetched does not start afterwards.
   #stops = 0;
+  muted = false;
+
+  // Muted, a cue takes no time at all; one sounding when the player mutes stops.
+  setMuted(muted) {
+    this.muted = muted;
+    if (muted) this.stop();
+  }
 
   // Browsers let sound start only from a click or a key; every press calls this.
   wake() {
@@ -15,6 +22,7 @@ export class CuePlayer {
 
   // Resolves when the cue has ended, been stopped, or turned out to be missing.
   async play(url) {
+    if (this.muted) return;
     this.wake();
     const context = this.#context;
     const stops = this.#stops;

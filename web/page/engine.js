@@ -1,4 +1,4 @@
-// The game compiled to WebAssembly. A new game or a press runs to its end at once and
+// The game compiled to WebAssembly. A new night or a press runs to its end at once and
 // answers with the operations it made, in order, for the page to play back.
 
 // How a night draws its random fractions: from the clock, from a fixed seed, or from a
@@ -49,12 +49,29 @@ export async function loadEngine() {
   } catch (error) {
     throw new GameFileMissing('dorvalin-web.wasm', error);
   }
-  const call = (pointer) => operations(game.UTF8ToString(pointer));
+  const text = (pointer) => game.UTF8ToString(pointer);
+  const call = (pointer) => operations(text(pointer));
   return {
-    newGame: (mode, seed = 0) => call(game._dorvalin_new_game(mode, seed)),
+    // Opens the player's evening: how its nights draw, and the tally as it was stored
+    // (an empty or unreadable one counts from nothing).
+    open: (mode, seed, storedTally) =>
+      game.ccall('dorvalin_open', null, ['number', 'number', 'string'], [mode, seed, storedTally]),
+    // The first night or the next: clock-seeded, or the seed after the last one.
+    newNight: () => call(game._dorvalin_new_night()),
     // button is the game's number of the button, its control's data-button; the game
     // refuses any other, so a number the page got wrong is never a press of Да.
     press: (button) => call(game._dorvalin_press(Number.isInteger(button) ? button : -1)),
+    // What the last press meant, and where the night stands.
+    facts: () => ({
+      changedNothing: game._dorvalin_changed_nothing() !== 0,
+      endedNight: game._dorvalin_ended_night() !== 0,
+      nightIsOver: game._dorvalin_night_is_over() !== 0,
+      reachedHome: game._dorvalin_reached_home() !== 0,
+      endingLine: text(game._dorvalin_ending_line()),
+      tallyLine: text(game._dorvalin_tally_line()),
+      storedTally: text(game._dorvalin_stored_tally()),
+    }),
+    nothingChangedLine: text(game._dorvalin_nothing_changed_line()),
     queueFraction: (fraction) => game._dorvalin_queue_fraction(fraction),
   };
 }

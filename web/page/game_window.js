@@ -3,6 +3,7 @@
 const $ = (id) => document.getElementById(id);
 
 export class GameWindow {
+  #announcing = 0;
   constructor() {
     this.panel = $('Form1');
     this.narration = $('Text3');
@@ -15,6 +16,9 @@ export class GameWindow {
     this.answerButtons = [...document.querySelectorAll('[data-button]')];
     this.endButton = $('end');
     this.newGameButton = $('newGame');
+    this.muteButton = $('mute');
+    this.announcement = $('announcement');
+    this.nothingChanged = $('nothingChanged');
     // A picture once loaded is shown again from memory, the browser's own cache.
     this.pictures = new Map();
     // Select all, in the story box, selects the story: what a player wants to copy.
@@ -58,15 +62,42 @@ export class GameWindow {
     this.moodCondition.textContent = condition;
   }
 
-  // The game is over for this night and the tab stays open: say so, offer another.
-  showNightOver() {
+  // The night is over and the tab stays open: say so, offer another. ending is the line
+  // that closes a night played to its end; a night left by the door has none.
+  showNightOver({ ending = '', tally }) {
+    $('nightOverTitle').textContent = ending || 'Ночь окончена.';
+    $('nightOverLeft').hidden = ending !== '';
+    $('nightOverTally').textContent = tally;
     this.nightOver.hidden = false;
     this.panel.inert = true;
     this.newGameButton.focus();
+    this.announce(ending ? `${ending} ${tally}` : '');
+  }
+
+  // A press after which everything is as it was: heard, and shown for a moment.
+  signNothingChanged(line) {
+    this.nothingChanged.textContent = line;
+    this.nothingChanged.classList.remove('shown');
+    void this.nothingChanged.offsetWidth;  // restarts the fade when pressed again
+    this.nothingChanged.classList.add('shown');
+    this.announce(line);
+  }
+
+  showMuted(muted) {
+    this.muteButton.setAttribute('aria-pressed', muted ? 'true' : 'false');
+  }
+
+  // The polite live region outside the form, so that it is heard while the form is inert.
+  // Emptied first: the same line again is still news.
+  announce(line) {
+    cancelAnimationFrame(this.#announcing);
+    this.announcement.textContent = '';
+    if (line) this.#announcing = requestAnimationFrame(() => { this.announcement.textContent = line; });
   }
 
   hideNightOver() {
     this.nightOver.hidden = true;
+    this.announce('');
     this.panel.inert = false;
   }
 

@@ -3,6 +3,7 @@ import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
+import { readStored, storedKeys, writeStored } from './page_storage.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
 // ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
@@ -41,13 +42,42 @@ async function main() {
     random = { mode: RandomMode.Queue, seed: 0 };
     testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
   }
-  const night = new Night(engine, gameWindow, muteIfAsked(new CuePlayer()), random);
+  engine.open(random.mode, random.seed, readStored(storedKeys.tally));
+  // An unreadable tally is replaced at once by the count the game started from.
+  writeStored(storedKeys.tally, engine.facts().storedTally);
+  const cues = muteIfAsked(new CuePlayer());
+  const night = new Night(engine, gameWindow, cues);
+  // The cues off or on, by M in either layout or the button; kept for next time.
+  const setMuted = (muted) => {
+    cues.setMuted(muted);
+    gameWindow.showMuted(muted);
+    writeStored(storedKeys.muted, muted ? 'yes' : 'no');
+  };
+  setMuted(readStored(storedKeys.muted) === 'yes');
+  gameWindow.muteButton.addEventListener('click', () => setMuted(!cues.muted));
 
   for (const button of gameWindow.answerButtons) {
     button.addEventListener('click', () => night.press(Number(button.dataset.button)));
   }
   gameWindow.endButton.addEventListener('click', () => night.quit());
+  // Yes and No by their letters in either layout, as in the terminal: the Russian layout's
+  // letters are written as escapes, being no text for the player.
+  const letterAnswers = { '\u0434': 'da', d: 'da', '\u043d': 'net', n: 'net' };
   document.addEventListener('keydown', (event) => {
+    const letter = event.key.toLowerCase();
+    const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+    if ((letter === 'm' || letter === '\u044c') && plain) {
+      event.preventDefault();
+      setMuted(!cues.muted);
+      return;
+    }
+    const answer = letterAnswers[letter];
+    if (answer && plain) {
+      if (!night.accepting) return;
+      event.preventDefault();
+      night.press(Number(document.getElementById(answer).dataset.button));
+      return;
+    }
     // In the story box End goes to the end of the text (a reader's cursor, caret
     // browsing); only there it does not quit.
     const inStory = event.target === gameWindow.narration;

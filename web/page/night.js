@@ -2,12 +2,12 @@
 // next starts. The engine runs a turn at once; its operations are then played back
 // here, each cue awaited, while the page keeps painting and further presses wait.
 import { mediaUrl } from './media.js';
+import { storedKeys, writeStored } from './page_storage.js';
 
 export class Night {
   #engine;
   #window;
   #cues;
-  #random;
   #waiting = [];
   #playing = false;
   // A new game or a quit starts a new generation; a playback of an older one stops.
@@ -15,23 +15,21 @@ export class Night {
   #over = false;
   #fatal = false;
 
-  // random: { mode, seed } for the engine's newGame.
-  constructor(engine, gameWindow, cues, random) {
+  // engine: opened on the player's evening (engine.js).
+  constructor(engine, gameWindow, cues) {
     this.#engine = engine;
     this.#window = gameWindow;
     this.#cues = cues;
-    this.#random = random;
   }
 
-  // Starts a night; resolves when its first screen shows.
+  // Starts the first night or the next; resolves when its first screen shows.
   async start() {
     this.#generation += 1;
     this.#waiting = [];
     this.#over = false;
     this.#window.hideNightOver();
     this.#window.setBusy(true);
-    await this.#play(this.#engine.newGame(this.#random.mode, this.#random.seed),
-                     this.#generation);
+    await this.#play(this.#engine.newNight(), this.#generation);
     if (!this.#fatal) this.#window.setBusy(false);
   }
 
@@ -50,13 +48,14 @@ export class Night {
     });
   }
 
-  // The exit button, Esc or End: at once, whatever is sounding or waiting.
+  // The exit button, Esc or End: at once, whatever is sounding or waiting. A night left
+  // so is not counted: it did not end.
   quit() {
     if (!this.accepting) return;
     this.#over = true;
     this.#cancelTurns();
     this.#window.setBusy(false);
-    this.#window.showNightOver();
+    this.#window.showNightOver({ tally: this.#engine.facts().tallyLine });
   }
 
   async #runWaiting() {
@@ -66,10 +65,25 @@ export class Night {
     while (this.#waiting.length > 0 && generation === this.#generation) {
       const { button, done } = this.#waiting.shift();
       await this.#play(this.#engine.press(button), generation);
+      if (generation === this.#generation && !this.#fatal) this.#afterPress();
       done();
     }
     this.#playing = false;
     if (generation === this.#generation && this.accepting) this.#window.setBusy(false);
+  }
+
+  // A press that changed nothing is said so; a night that ended is counted, kept and closed.
+  #afterPress() {
+    const facts = this.#engine.facts();
+    if (facts.changedNothing) this.#window.signNothingChanged(this.#engine.nothingChangedLine);
+    else this.#window.announce('');
+    if (facts.endedNight) writeStored(storedKeys.tally, facts.storedTally);
+    if (facts.nightIsOver && !this.#over) {
+      this.#over = true;
+      this.#cancelTurns();
+      this.#window.setBusy(false);
+      this.#window.showNightOver({ ending: facts.endingLine, tally: facts.tallyLine });
+    }
   }
 
   async #play(operations, generation) {

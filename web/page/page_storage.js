@@ -1,0 +1,19 @@
+// What the page keeps in this browser's localStorage: the tally of nights and the mute.
+// A storage the browser refuses never stops the game: nothing is kept, that is all.
+export const storedKeys = { tally: 'dorvalin.tally', muted: 'dorvalin.muted' };
+
+export function readStored(key) {
+  try {
+    return localStorage.getItem(key) ?? '';
+  } catch {
+    return '';
+  }
+}
+
+export function writeStored(key, value) {
+  try {
+    localStorage.setItem(key, value);
+  } catch {
+    // Private browsing or a full storage.
+  }
+}
