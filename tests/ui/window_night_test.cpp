@@ -28,20 +28,20 @@ const Story& nightStory() {
       {RuleList{{SceneRule{"home", always,
                            [](Turn& t) {
                              t.narrate("Вы у двери.");
-                             t.s.scene = Int16(kSceneHome);
+                             t.state.scene = Int16(kSceneHome);
                            }}},
                 {}},
        RuleList{{SceneRule{"death", always,
                            [](Turn& t) {
                              t.narrate("Вас переехал трамвай.");
-                             t.s.health = 0;
-                             t.s.scene = Int16(kSceneDead);
+                             t.state.health = 0;
+                             t.state.scene = Int16(kSceneDead);
                            }}},
                 {}},
        RuleList{{SceneRule{"walk", always,
                            [](Turn& t) {
                              t.narrate("Вы идёте.");
-                             t.s.cash = t.s.cash - 1;
+                             t.state.cash = t.state.cash - 1;
                            }}},
                 {}},
        RuleList{{}, {}},
