@@ -152,6 +152,11 @@ TEST_P(EachNewNightWay, StartsAFreshNightAfterAnEndedOne) {
   click("net");
   ASSERT_TRUE(nightIsOver(QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")));
   GetParam().start(*window);
+  // Where the first night starts, or where the player put it before asking.
+  const QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus == window->findChild<QWidget*>("life") ||
+              focus == window->findChild<QWidget*>("Text3"))
+      << (focus != nullptr ? focus->objectName().toStdString() : "nothing");
   EXPECT_EQ(passage(), QStringLiteral("Ночь началась."));
   EXPECT_EQ(life(), QStringLiteral("100"));
   EXPECT_EQ(money(), QStringLiteral("150"));

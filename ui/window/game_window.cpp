@@ -272,11 +272,15 @@ void GameWindow::buildControls() {
 
 void GameWindow::newGame() {
   if (exitStatus_ || deferredPastTheTurn([this] { newGame(); })) return;
+  // Hiding the button passes its focus on down the chain, to the money box; the player
+  // who pressed it belongs where the first night starts instead.
+  const bool fromNewNightButton = newNight_->hasFocus();
   guarded([this] { session_.startNight(); });
   if (exitStatus_) return;
   showNight();
-  // The focus a hidden button held goes back to where the first night starts.
-  if (focusWidget() == nullptr || !focusWidget()->isVisible()) life_->setFocus();
+  if (fromNewNightButton || focusWidget() == nullptr || !focusWidget()->isVisible()) {
+    life_->setFocus();
+  }
 }
 
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
