@@ -155,16 +155,22 @@ class Recorder:
         return None
 
 
+def setUpModule():
+    """One display for every class: the registry the accessibility bus starts keeps the
+    display it was first told, so a second display would leave it unable to start."""
+    global DISPLAY
+    server, DISPLAY = start_display()
+    unittest.addModuleCleanup(server.terminate)
+    switch_screen_reader_on(DISPLAY)
+
+
 class TheGame(unittest.TestCase):
-    """Starts the program on a display of its own, finds its window and makes it active."""
+    """Starts the program on the tests' display, finds its window and makes it active."""
 
     @classmethod
     def setUpClass(cls):
-        cls.display_server, display = start_display()
-        cls.addClassCleanup(cls.display_server.terminate)
-        switch_screen_reader_on(display)
         cls.heard = Recorder()
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
+        env = dict(os.environ, DISPLAY=DISPLAY, QT_QPA_PLATFORM="xcb",
                    SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull)
         env.pop("WAYLAND_DISPLAY", None)
         cls.game = subprocess.Popen([PROGRAM], env=env, cwd=tempfile.gettempdir())
