@@ -1,6 +1,7 @@
 // Writes a gettext template of every passage the story can hand to narrate: the opening,
 // then whatever each press from each state play can reach narrates, under every way its
-// draws can go. Each passage is written once, whole, as the screen is given it, in the
+// draws can go. States that end the night are pressed too: a replay script may press on,
+// and the rules still answer. Each passage is written once, whole, as the screen is given it, in the
 // order a night first meets it.
 //
 //   dorvalin-passages-pot OUTPUT.pot
@@ -17,7 +18,6 @@
 #include "solver/night_solver.h"
 #include "solver/press_outcomes.h"
 #include "solver/state_key.h"
-#include "story/scenes.h"
 #include "story/story.h"
 
 namespace {
@@ -76,7 +76,6 @@ std::vector<Passage> everyNarratedPassage(const Story& story) {
   while (!waiting.empty()) {
     const GameState state = waiting.front();
     waiting.pop_front();
-    if (nightIsOver(state.scene.value())) continue;
     for (const ChoiceButtonRow& row : kChoiceButtons) {
       list.setWhere("scene " + std::to_string(state.scene.value()) + ", " +
                     std::string(row.scriptName));
