@@ -48,10 +48,7 @@ std::map<std::string, std::string> readPoCatalogue(const std::string& path) {
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string where = path + ":" + std::to_string(number);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') {
-      if (open == &str) finishEntry();
-      continue;
-    }
+    if (line.empty() || line.front() == '#') continue;
     if (line.rfind("msgid ", 0) == 0) {
       finishEntry();
       open = &id;
