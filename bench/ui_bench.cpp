@@ -9,7 +9,9 @@
 //                            The three are started in turn, thirty rounds.
 //   Press, PressAndRepaint   one answer press with sound muted (no audio device): the
 //                            rules, the end-of-turn update and its mood picture read from
-//                            disk; the second adds the window's repaint.
+//                            disk; the second adds the window's repaint. Counters split
+//                            the presses within a night (in_night_us) from the one that
+//                            ends it (night_end_us), which also stores the tally.
 //   CueGap/N                 the silence between consecutive cues of one turn, measured
 //                            in the output of SDL's disk driver: 0 cues already in the
 //                            device's format, 1 and 2 cues like the game's (22050 Hz mono,
@@ -160,19 +162,31 @@ void press(benchmark::State& state, bool repaint) {
   QCoreApplication::processEvents();
   std::mt19937 choose(11);
   const long peakBefore = ownPeakRssKb();
+  struct Mean {
+    double seconds = 0;
+    int count = 0;
+    double microseconds() const { return count == 0 ? 0 : seconds / count * 1e6; }
+  } inNight, nightEnd;
   for (auto _ : state) {
+    const long long start = monotonicNanoseconds();
     window.onAnswer(static_cast<dorvalin::ChoiceButton>(choose() % dorvalin::kChoiceButtonCount));
     if (repaint) window.repaint();
-    if (dorvalin::nightIsOver(window.state().scene.value())) {
-      state.PauseTiming();
-      window.newGame();
-      state.ResumeTiming();
-    }
+    const double seconds = static_cast<double>(monotonicNanoseconds() - start) / 1e9;
+    state.SetIterationTime(seconds);
+    const bool over = dorvalin::nightIsOver(window.state().scene.value());
+    Mean& mean = over ? nightEnd : inNight;
+    mean.seconds += seconds;
+    ++mean.count;
+    if (over) window.newGame();
   }
   state.counters["peak_rss_growth_kb"] = static_cast<double>(ownPeakRssKb() - peakBefore);
+  state.counters["in_night_us"] = inNight.microseconds();
+  state.counters["night_end_us"] = nightEnd.microseconds();
 }
-BENCHMARK_CAPTURE(press, handler, false)->Name("Press")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(press, repaint, true)->Name("PressAndRepaint")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, handler, false)->Name("Press")->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(press, repaint, true)->Name("PressAndRepaint")->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A cue whose every sample has the given sign, so that where one cue ends and the next
 // begins can be read off the played stream.
@@ -277,6 +291,10 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  // The window keeps its tally and mute with the player's settings: measuring must not
+  // count its nights there. The start probes inherit the folder.
+  const dorvalin::ui_test::TempFolder settings;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path().string()));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -53,8 +53,8 @@ class FirstOpenRead : public PressObserver {
 class Explorer {
  public:
   Explorer(const Story& story, const GameState& state, ChoiceButton button,
-           std::vector<PressOutcome>& outcomes)
-      : outcomes_(outcomes), story_(story), state_(state), button_(button) {}
+           std::vector<PressOutcome>& outcomes, Screen& screen)
+      : outcomes_(outcomes), story_(story), state_(state), button_(button), screen_(screen) {}
 
   void explore(std::vector<int>& chosen, double chance) {
     ChosenDraws random(chosen, ranges_);
@@ -89,7 +89,7 @@ class Explorer {
   const Story& story_;
   const GameState& state_;
   ChoiceButton button_;
-  SilentScreen screen_;
+  Screen& screen_;
 };
 
 auto fields(const PressOutcome& o) {
@@ -102,8 +102,14 @@ auto fields(const PressOutcome& o) {
 
 void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
                    std::vector<PressOutcome>& outcomes) {
+  SilentScreen screen;
+  pressOutcomes(story, state, button, outcomes, screen);
+}
+
+void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
+                   std::vector<PressOutcome>& outcomes, Screen& screen) {
   outcomes.clear();
-  Explorer explorer(story, state, button, outcomes);
+  Explorer explorer(story, state, button, outcomes, screen);
   std::vector<int> chosen;
   explorer.explore(chosen, 1.0);
   if (outcomes.size() == 1) return;

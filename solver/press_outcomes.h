@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/screen.h"
 
 namespace dorvalin::odds {
 
@@ -26,5 +27,8 @@ std::vector<PressOutcome> pressOutcomes(const Story& story, const GameState& sta
 // The same into a list the caller keeps, for a caller that asks millions of times.
 void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
                    std::vector<PressOutcome>& outcomes);
+// The same, with every run of the press shown on `screen`: each way its draws can go, once.
+void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
+                   std::vector<PressOutcome>& outcomes, Screen& screen);
 
 }  // namespace dorvalin::odds

@@ -72,6 +72,8 @@ print(f"Machine: {cores} cores, {cpu_model()}")
 print(f"Engine presses per second:           {presses:,.0f} ({1e6 / presses:.2f} us a press)")
 print(f"Press in the window, sound muted:    {press * 1e6:.0f} us "
       f"({press * presses:.0f} x the bare engine's press); with repaint {repaint * 1e6:.0f} us")
+print(f"  within a night {ui['Press']['in_night_us']:.0f} us, "
+      f"the press that ends one (and stores the tally) {ui['Press']['night_end_us']:.0f} us")
 # The headline is the bare window with a line of text: any window that shows text pays
 # for setting up fonts, which the textless one skips.
 print(f"Start to first painted window:       game {seconds(game) * 1e3:.1f} ms, "

@@ -12,6 +12,7 @@ play_packages=(
   qt6-translations-l10n         # Qt's own words in the window (menus) in Russian
   fonts-dejavu-core             # the narration font the story is laid out in
   libsdl2-dev                   # the sound cues
+  gettext                       # the English catalogue, compiled when the game is built
 )
 
 # The tests, benchmarks, screenshots and media generators, on top of the play list.
@@ -24,6 +25,7 @@ test_packages=(
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
   emscripten esbuild chromium   # the browser front end (esbuild bundles the page) and its tests
   hunspell hunspell-ru          # the page's Russian spelled correctly
+  hunspell-en-us                # the English catalogue spelled correctly
   graphviz                      # dorvalin-odds --map, the night's map in the README
 )
 # The browser tests' driver comes from npm; a Node from elsewhere may bring its own npm.

@@ -1,5 +1,5 @@
-// Every passage the story can show must fit the narration box whole: the player has no
-// scroll bar to reach a cut-off line.
+// Every passage the story can show must fit the narration box whole, in Russian and in
+// English: the player has no scroll bar to reach a cut-off line.
 
 #include <QAbstractTextDocumentLayout>
 #include <QTest>
@@ -12,6 +12,7 @@
 #include "core/random_source.h"
 #include "story/story.h"
 #include "story_passages.h"
+#include "support/po_catalogue.h"
 #include "ui/window/game_window.h"
 #include "ui/window/narration_font.h"
 
@@ -50,17 +51,33 @@ class NarrationBox : public ::testing::Test {
     ASSERT_NE(narration, nullptr);
   }
 
+  void expectShownWhole(const std::string& text) {
+    window.narrate(text);
+    EXPECT_TRUE(showsWhole(*narration)) << text;
+    EXPECT_EQ(narration->currentFont(), narrationFont()) << text;
+  }
+
   GeneratorRandom random{1};
   GameWindow window{dorvalinStory(), random, {}};
   QTextEdit* narration = nullptr;
 };
 
 TEST_F(NarrationBox, EveryPassageOfTheStoryShowsWholeInOneFont) {
-  const std::set<std::string> passages = dorvalin::ui_test::everyPassage(dorvalinStory());
-  for (const std::string& passage : passages) {
-    window.narrate(passage);
-    EXPECT_TRUE(showsWhole(*narration)) << passage;
-    EXPECT_EQ(narration->currentFont(), narrationFont()) << passage;
+  for (const std::string& passage : ui_test::everyPassage(dorvalinStory())) expectShownWhole(passage);
+}
+
+// English runs longer than Russian in places; each passage is checked in the words the
+// English edition shows for it.
+TEST_F(NarrationBox, EveryPassageInEnglishShowsWholeInOneFont) {
+  const std::map<std::string, std::string> english =
+      test::readPoCatalogue(DORVALIN_ENGLISH_CATALOGUE);
+  for (const std::string& passage : ui_test::everyPassage(dorvalinStory())) {
+    const auto found = english.find(passage);
+    if (found == english.end() || found->second.empty()) {
+      ADD_FAILURE() << "no English for: " << passage;
+      continue;
+    }
+    expectShownWhole(found->second);
   }
 }
 
