@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "i18n/marker.h"
+
 namespace dorvalin {
 
 enum class ChoiceButton { Yes, No, Left, Right, Straight };
@@ -14,18 +16,18 @@ struct ChoiceButtonRow {
   ChoiceButton button;
   std::string_view scriptName;  // in replay scripts, transcripts and test reports
   std::string_view control;     // the window's and the page's name for the control
-  std::string_view tooltip;     // also what a screen reader calls it
+  std::string_view tooltip;     // also what a screen reader calls it; in Russian
   std::string_view picture;     // the built-in picture on its face
   int tabIndex;                 // 1 to 5: Straight sits between Left and Right
 };
 
 // In the enum's order.
 inline constexpr std::array kChoiceButtons = {
-    ChoiceButtonRow{ChoiceButton::Yes, "yes", "da", "Да", "tick", 1},
-    ChoiceButtonRow{ChoiceButton::No, "no", "net", "Нет", "cross", 2},
-    ChoiceButtonRow{ChoiceButton::Left, "left", "levo", "Влево", "left", 3},
-    ChoiceButtonRow{ChoiceButton::Right, "right", "pravo", "Вправо", "right", 5},
-    ChoiceButtonRow{ChoiceButton::Straight, "straight", "Прямо", "Вперёд", "up", 4},
+    ChoiceButtonRow{ChoiceButton::Yes, "yes", "da", N_("Да"), "tick", 1},
+    ChoiceButtonRow{ChoiceButton::No, "no", "net", N_("Нет"), "cross", 2},
+    ChoiceButtonRow{ChoiceButton::Left, "left", "levo", N_("Влево"), "left", 3},
+    ChoiceButtonRow{ChoiceButton::Right, "right", "pravo", N_("Вправо"), "right", 5},
+    ChoiceButtonRow{ChoiceButton::Straight, "straight", "Прямо", N_("Вперёд"), "up", 4},
 };
 
 inline constexpr std::size_t kChoiceButtonCount = kChoiceButtons.size();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "i18n/marker.h"
 
 namespace dorvalin {
 
@@ -26,7 +27,7 @@ constexpr std::string_view moodPicture(Int16 health) { return kMoodPictures[mood
 // The player's condition each picture shows, cheerful to dead, as words that follow
 // "Состояние:".
 inline constexpr std::array<std::string_view, kMoodPictures.size()> kConditionWords = {
-    "бодрое", "сносное", "помятое", "тяжёлое", "посмертное"};
+    N_("бодрое"), N_("сносное"), N_("помятое"), N_("тяжёлое"), N_("посмертное")};
 
 // The condition a mood picture shows, or nothing for a path that names none of them.
 constexpr std::string_view conditionOfPicture(std::string_view path) {

@@ -16,7 +16,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
+
+#include "i18n/formatted.h"
 
 namespace dorvalin {
 
@@ -25,10 +28,13 @@ class OverflowTrap : public std::runtime_error {
   explicit OverflowTrap(std::string value)
       : std::runtime_error("16-bit overflow: " + value + " is outside -32768..32767"),
         value_(std::move(value)) {}
-  // What the player is told, in the game's language; what() is for logs and transcripts.
-  std::string forPlayer() const {
-    return "Число в игре вышло за пределы от -32768 до 32767 (получилось " + value_ +
-           "). Игра не может продолжаться.";
+  // What the player is told, in Russian or from `format` translated; what() is for logs
+  // and transcripts.
+  static constexpr std::string_view kForPlayer =
+      N_("Число в игре вышло за пределы от -32768 до 32767 (получилось %s). "
+         "Игра не может продолжаться.");
+  std::string forPlayer(std::string_view format = kForPlayer) const {
+    return i18n::formatted(format, {value_});
   }
 
  private:

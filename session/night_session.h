@@ -15,12 +15,12 @@
 
 namespace dorvalin {
 
-inline constexpr std::string_view kHomeEndingLine = "Вы дома. Ночь окончена.";
+inline constexpr std::string_view kHomeEndingLine = N_("Вы дома. Ночь окончена.");
 // Said of a death and of a night lost without one (the arm-wrestling) alike.
-inline constexpr std::string_view kLostEndingLine = "До дома вы не дошли. Ночь окончена.";
+inline constexpr std::string_view kLostEndingLine = N_("До дома вы не дошли. Ночь окончена.");
 
 // For a press that changed nothing, said instead of the same passage again.
-inline constexpr std::string_view kNothingChangedLine = "Ничего не изменилось.";
+inline constexpr std::string_view kNothingChangedLine = N_("Ничего не изменилось.");
 
 struct PressOutcome {
   // The state and the passage are what they were before the press (its draws are spent).
@@ -51,7 +51,7 @@ class NightSession {
   Game& game() { return game_; }
   bool nightIsOver() const;
   bool reachedHome() const { return state().scene == kSceneHome; }
-  // The line that closes a night that is over; empty while it goes on.
+  // The line that closes a night that is over, in Russian; empty while it goes on.
   std::string_view endingLine() const;
   const NightTally& tally() const { return tally_; }
   // The seed the night being played drew from; nothing when the clock seeded it.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "i18n/formatted.h"
+
 namespace dorvalin {
 
 void NightTally::count(bool reachedHome) {
@@ -12,8 +14,8 @@ void NightTally::count(bool reachedHome) {
   if (reachedHome) ++home;
 }
 
-std::string tallyLine(const NightTally& tally) {
-  return "Ночей: " + std::to_string(tally.nights) + ", дома: " + std::to_string(tally.home);
+std::string tallyLine(const NightTally& tally, std::string_view format) {
+  return i18n::formatted(format, {std::to_string(tally.nights), std::to_string(tally.home)});
 }
 
 std::string storedTally(const NightTally& tally) {

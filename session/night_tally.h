@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/marker.h"
+
 namespace dorvalin {
 
 struct NightTally {
@@ -19,8 +21,10 @@ struct NightTally {
   friend bool operator==(const NightTally&, const NightTally&) = default;
 };
 
-// What the player is shown at the end of a night: "Ночей: 7, дома: 2".
-std::string tallyLine(const NightTally& tally);
+// What the player is shown at the end of a night: "Ночей: 7, дома: 2", or the same from
+// `format` translated.
+inline constexpr std::string_view kTallyFormat = N_("Ночей: %d, дома: %d");
+std::string tallyLine(const NightTally& tally, std::string_view format = kTallyFormat);
 
 // The stored form: "nights 7\nhome 2\n".
 std::string storedTally(const NightTally& tally);

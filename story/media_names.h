@@ -42,17 +42,17 @@ struct Cue {
 };
 
 inline constexpr std::array all = {
-    Cue{blow, "удар"},          Cue{blowLower, "удар"},
-    Cue{bye, "«Пока!»"},        Cue{good, "звон удачи"},
-    Cue{drive2, "мотор"},       Cue{choke, "кашель"},
-    Cue{okHack, "«Окей!»"},     Cue{saw, "пила"},
-    Cue{cheer, "«О-е-е!»"},     Cue{poison, "отрава"},
-    Cue{music2, "музыка"},      Cue{nuclear, "сирена"},
-    Cue{phaser, "разряд"},      Cue{gun, "выстрел"},
-    Cue{gunLower, "выстрел"},   Cue{ricochet, "рикошет"},
-    Cue{brokenWindow, "разбитое окно"}, Cue{laugh, "смех"},
-    Cue{dog, "лай"},            Cue{glass, "звон стекла"},
-    Cue{home, "ключ в замке"},
+    Cue{blow, N_("удар")},          Cue{blowLower, N_("удар")},
+    Cue{bye, N_("«Пока!»")},        Cue{good, N_("звон удачи")},
+    Cue{drive2, N_("мотор")},       Cue{choke, N_("кашель")},
+    Cue{okHack, N_("«Окей!»")},     Cue{saw, N_("пила")},
+    Cue{cheer, N_("«О-е-е!»")},     Cue{poison, N_("отрава")},
+    Cue{music2, N_("музыка")},      Cue{nuclear, N_("сирена")},
+    Cue{phaser, N_("разряд")},      Cue{gun, N_("выстрел")},
+    Cue{gunLower, N_("выстрел")},   Cue{ricochet, N_("рикошет")},
+    Cue{brokenWindow, N_("разбитое окно")}, Cue{laugh, N_("смех")},
+    Cue{dog, N_("лай")},            Cue{glass, N_("звон стекла")},
+    Cue{home, N_("ключ в замке")},
 };
 
 // The word for a cue the game plays; nothing for a path it never plays.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/exit_status.h"
+#include "i18n/translation.h"
 #include "story/story.h"
 #include "text/script_file.h"
 #include "text/script_runner.h"
@@ -19,8 +20,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dorvalin-text [--seed N]\n"
-    "       dorvalin-text --script FILE   (FILE '-' reads standard input)\n";
+    "usage: dorvalin-text [--lang ru|en] [--seed N]\n"
+    "       dorvalin-text [--lang ru|en] --script FILE   (FILE '-' reads standard input)\n"
+    "The game speaks Russian in a Russian locale and English in any other; --lang chooses.\n"
+    "A script replays in Russian unless --lang says otherwise.\n";
 
 int usageError(const std::string& what) {
   std::cerr << "dorvalin-text: " << what << "\n" << kUsage;
@@ -30,13 +33,14 @@ int usageError(const std::string& what) {
 int run(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> scriptPath;
+  std::optional<dorvalin::i18n::Language> language;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return dorvalin::kExitOk;
     }
-    if ((arg == "--seed" || arg == "--script") && i + 1 >= argc) {
+    if ((arg == "--seed" || arg == "--script" || arg == "--lang") && i + 1 >= argc) {
       return usageError(arg + " needs a value");
     }
     if (arg == "--seed") {
@@ -50,9 +54,21 @@ int run(int argc, char** argv) {
       seed = n;
     } else if (arg == "--script") {
       scriptPath = argv[++i];
+    } else if (arg == "--lang") {
+      const std::string value = argv[++i];
+      language = dorvalin::i18n::languageNamed(value);
+      if (!language) return usageError("--lang takes ru or en, not '" + value + "'");
     } else {
       return usageError("unknown argument '" + arg + "'");
     }
+  }
+
+  // A replay is the same on every machine; a player's locale chooses only for the player.
+  const dorvalin::i18n::Language otherwise =
+      scriptPath ? dorvalin::i18n::Language::Russian : dorvalin::i18n::languageOfEnvironment();
+  if (const std::string error = dorvalin::i18n::speakChosen(language, otherwise); !error.empty()) {
+    std::cerr << "dorvalin-text: " << error << "\n";
+    return dorvalin::kExitFailure;
   }
 
   const dorvalin::Story& story = dorvalin::dorvalinStory();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/marker.h"
 #include "solver/night_hints.h"
 
 namespace dorvalin {
@@ -14,7 +15,7 @@ namespace dorvalin {
 // whichever layout is on, and no answer or ending uses it.
 inline constexpr std::array<std::string_view, 4> kOddsKeys = {"ш", "Ш", "i", "I"};
 // The last item of the line of keys.
-inline constexpr std::string_view kOddsKeyHint = "Ш/I шансы";
+inline constexpr std::string_view kOddsKeyHint = N_("Ш/I шансы");
 
 constexpr bool isOddsKey(std::string_view sent) {
   for (std::string_view key : kOddsKeys) {

@@ -4,6 +4,7 @@
 
 #include "core/game.h"
 #include "core/turn_record.h"
+#include "i18n/translating_screen.h"
 #include "text/script.h"
 #include "text/state_line.h"
 
@@ -29,8 +30,9 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
   }
 
   TurnRecord screen;
+  i18n::TranslatingScreen shown(screen);
   ScriptedRandom random;
-  Game game(story, screen, random);
+  Game game(story, shown, random);
   try {
     game.newGame();
     out << screen.take() << stateLine(game.state(), 0);

@@ -1,5 +1,5 @@
 #pragma once
-// The terminal game's keys, one table. A player may have either keyboard layout on, so no
+// The terminal game's keys, a table for each edition. A player may have either keyboard layout on, so no
 // physical key may mean two different things on the Russian and the Latin one: да and нет
 // are Д or D and Н or N (the Latin letters spell the Russian words, and neither shares a
 // key with a Cyrillic answer: D is В's key, N is Т's); the ways are the arrows, which
@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "core/choice_button.h"
+#include "i18n/language.h"
+#include "i18n/marker.h"
 
 namespace dorvalin {
 
@@ -23,13 +25,9 @@ constexpr KeyBinding answer(std::string_view sent, ChoiceButton button) { return
 constexpr KeyBinding ending(std::string_view sent) { return {sent, std::nullopt}; }
 }  // namespace keys
 
-// Arrows and End come as "ESC [ x" or, in a terminal's application mode, "ESC O x"; End
-// is also "ESC [ 4 ~" or "ESC [ 8 ~" in some terminals.
-inline constexpr std::array kKeyBindings = {
-    keys::answer("д", ChoiceButton::Yes),        keys::answer("Д", ChoiceButton::Yes),
-    keys::answer("d", ChoiceButton::Yes),        keys::answer("D", ChoiceButton::Yes),
-    keys::answer("н", ChoiceButton::No),         keys::answer("Н", ChoiceButton::No),
-    keys::answer("n", ChoiceButton::No),         keys::answer("N", ChoiceButton::No),
+// The keys both editions share. Arrows and End come as "ESC [ x" or, in a terminal's
+// application mode, "ESC O x"; End is also "ESC [ 4 ~" or "ESC [ 8 ~" in some terminals.
+inline constexpr std::array kWayAndEndingBindings = {
     keys::answer("\x1b[D", ChoiceButton::Left),  keys::answer("\x1bOD", ChoiceButton::Left),
     keys::answer("\x1b[C", ChoiceButton::Right), keys::answer("\x1bOC", ChoiceButton::Right),
     keys::answer("\x1b[A", ChoiceButton::Straight), keys::answer("\x1bOA", ChoiceButton::Straight),
@@ -38,16 +36,46 @@ inline constexpr std::array kKeyBindings = {
     keys::ending("Q"),       keys::ending("й"),       keys::ending("Й"),
 };
 
-// What the table says, for the line under every turn, one key's items at a time.
+template <std::size_t N>
+constexpr auto withWaysAndEndings(const std::array<KeyBinding, N>& answers) {
+  std::array<KeyBinding, N + kWayAndEndingBindings.size()> all{};
+  std::size_t at = 0;
+  for (const KeyBinding& b : answers) all[at++] = b;
+  for (const KeyBinding& b : kWayAndEndingBindings) all[at++] = b;
+  return all;
+}
+
+inline constexpr std::array kKeyBindings = withWaysAndEndings(std::array{
+    keys::answer("д", ChoiceButton::Yes), keys::answer("Д", ChoiceButton::Yes),
+    keys::answer("d", ChoiceButton::Yes), keys::answer("D", ChoiceButton::Yes),
+    keys::answer("н", ChoiceButton::No),  keys::answer("Н", ChoiceButton::No),
+    keys::answer("n", ChoiceButton::No),  keys::answer("N", ChoiceButton::No),
+});
+
+// The English edition answers with the English words' letters, Y and N. Y's key types Н
+// on the Russian layout, the Russian edition's "no": so no Cyrillic answer is bound here,
+// and a key still means one thing whichever layout is on.
+inline constexpr std::array kEnglishKeyBindings = withWaysAndEndings(std::array{
+    keys::answer("y", ChoiceButton::Yes), keys::answer("Y", ChoiceButton::Yes),
+    keys::answer("n", ChoiceButton::No),  keys::answer("N", ChoiceButton::No),
+});
+
+// What the table says, for the line under every turn, one key's items at a time. The
+// English edition's items are these translated, its own keys named in them.
 inline constexpr std::array<std::string_view, 6> kKeysHint = {
-    "Д/D да", "Н/N нет", "← налево", "→ направо", "↑ прямо", "Esc/End/Q выход"};
+    N_("Д/D да"), N_("Н/N нет"), N_("← налево"), N_("→ направо"), N_("↑ прямо"),
+    N_("Esc/End/Q выход")};
 
 // The binding of what the terminal sent for one key; nothing for a key the game ignores.
-constexpr std::optional<KeyBinding> keyBinding(std::string_view sent) {
-  for (const KeyBinding& b : kKeyBindings) {
-    if (b.sent == sent) return b;
-  }
-  return std::nullopt;
+constexpr std::optional<KeyBinding> keyBinding(std::string_view sent,
+                                               i18n::Language edition = i18n::Language::Russian) {
+  const auto find = [&](const auto& table) -> std::optional<KeyBinding> {
+    for (const KeyBinding& b : table) {
+      if (b.sent == sent) return b;
+    }
+    return std::nullopt;
+  };
+  return edition == i18n::Language::English ? find(kEnglishKeyBindings) : find(kKeyBindings);
 }
 
 }  // namespace dorvalin

@@ -18,6 +18,7 @@
 
 #include "core/exit_status.h"
 #include "core/utf8.h"
+#include "i18n/translating_screen.h"
 #include "session/night_session.h"
 #include "story/scenes.h"
 #include "text/odds_hint.h"
@@ -148,7 +149,7 @@ int terminalWidth() {
 
 void draw(const TerminalScreen& screen) { std::cout << screen.render(terminalWidth()) << std::flush; }
 
-// What a key does under a night that is over: Д/D another night; Н/N and the keys that
+// What a key does under a night that is over: Д/D (Y in English) another night; Н/N and the keys that
 // end the game leave; the ways do nothing.
 enum class AfterNight { Another, Leave, Nothing };
 
@@ -161,9 +162,10 @@ AfterNight afterNight(const KeyBinding& key) {
 
 int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   TerminalScreen screen;
+  i18n::TranslatingScreen shown(screen);
   const std::optional<std::filesystem::path> tallyFile =
       tallyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  NightSession session(story, screen, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
+  NightSession session(story, shown, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
   const RawTerminal terminal;
   // Solved only when first asked; it plays copies of the turns with draws of its own.
   odds::NightHints hints(story, nightIsOver);
@@ -179,7 +181,9 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       }
       if (sent && isOddsKey(*sent)) {
         // The first answer can take the whole night's solving, a few seconds.
-        if (!std::exchange(oddsAsked, true)) std::cout << " Считаю шансы…\n" << std::flush;
+        if (!std::exchange(oddsAsked, true)) {
+          std::cout << " " << i18n::translated(N_("Считаю шансы…")) << "\n" << std::flush;
+        }
         if (hints.nightIsOver(session.state())) {
           for (const std::string& line :
                wrapText(verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
@@ -193,7 +197,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       }
       // Input that has run out ends the game as the exit key would.
       if (!sent) return keys::ending("");
-      if (const std::optional<KeyBinding> key = keyBinding(*sent)) return *key;
+      if (const std::optional<KeyBinding> key = keyBinding(*sent, i18n::spoken())) return *key;
     }
   };
   const auto startNight = [&] {
@@ -228,16 +232,17 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       if (outcome.endedNight) {
         // A tally that cannot be kept is only lost; the night goes on being shown.
         if (tallyFile) writeTallyFile(*tallyFile, session.tally());
-        screen.showNightOver({std::string(session.endingLine()), tallyLine(session.tally())});
+        screen.showNightOver({i18n::translated(session.endingLine()),
+                              tallyLine(session.tally(), i18n::translated(kTallyFormat))});
       }
       if (outcome.changedNothing) {
-        std::cout << " " << kNothingChangedLine << "\n" << std::flush;
+        std::cout << " " << i18n::translated(kNothingChangedLine) << "\n" << std::flush;
       } else {
         draw(screen);
       }
     }
   } catch (const OverflowTrap& trap) {
-    std::cout << "\n" << trap.forPlayer() << "\n";
+    std::cout << "\n" << trap.forPlayer(i18n::translated(OverflowTrap::kForPlayer)) << "\n";
     return kExitFatal;
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/mood_picture.h"
 #include "core/utf8.h"
+#include "i18n/translation.h"
 #include "story/media_names.h"
 #include "text/odds_hint.h"
 #include "text/terminal_keys.h"
@@ -13,18 +14,18 @@ namespace dorvalin {
 
 void TerminalScreen::showMoodPicture(std::string_view path) {
   if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
-    condition_ = condition;
+    condition_ = i18n::translated(condition);
   }
 }
 
 void TerminalScreen::playCue(std::string_view path) {
   const std::string_view heard = cue::heardAs(path);
   // A cue no rule spells would still be heard in the window: say that something was.
-  const std::string_view name = heard.empty() ? "звук" : heard;
+  const std::string name = i18n::translated(heard.empty() ? N_("звук") : heard);
   if (!cues_.empty() && cues_.back().first == name) {
     ++cues_.back().second;
   } else {
-    cues_.emplace_back(std::string(name), 1);
+    cues_.emplace_back(name, 1);
   }
 }
 
@@ -83,6 +84,14 @@ std::vector<std::string> wrapItems(std::span<const std::string_view> items, std:
   return lines;
 }
 
+// The line of keys in the spoken edition, the odds' key last.
+std::vector<std::string> keysHint() {
+  std::vector<std::string> items;
+  for (const std::string_view item : kKeysHint) items.push_back(i18n::translated(item));
+  items.push_back(i18n::translated(kOddsKeyHint));
+  return items;
+}
+
 // Lines under one another, each after a blank of margin, each ended.
 std::string indented(const std::vector<std::string>& lines) {
   std::string out;
@@ -95,16 +104,18 @@ std::string indented(const std::vector<std::string>& lines) {
 std::string TerminalScreen::render(int width) const {
   // A blank of margin on the left, one column spare on the right.
   const int inside = width - 2;
-  std::string out = "\n── Дорвалин ";
-  for (int i = 12; i < width; ++i) out += "─";
+  const std::string title = "── " + i18n::translated(N_("Дорвалин")) + " ";
+  std::string out = "\n" + title;
+  for (auto i = utf8::codePointCount(title); i < static_cast<std::size_t>(width); ++i) out += "─";
   out += "\n";
-  const std::string life = "Здоровье: " + std::to_string(life_);
-  const std::string money = "Деньги: " + std::to_string(money_) + "$";
-  const std::string condition = "Состояние: " + std::string(condition_);
+  const std::string life = i18n::formatted(i18n::translated(N_("Здоровье: %d")), {std::to_string(life_)});
+  const std::string money = i18n::formatted(i18n::translated(N_("Деньги: %d$")), {std::to_string(money_)});
+  const std::string condition =
+      i18n::formatted(i18n::translated(N_("Состояние: %s")), {condition_});
   const std::string_view stats[] = {life, money, condition};
   out += indented(wrapItems(stats, "   ", inside));
   if (!cues_.empty()) {
-    std::vector<std::string> heard = {"Звуки:"};
+    std::vector<std::string> heard = {i18n::translated(N_("Звуки:"))};
     for (const auto& [name, times] : cues_) {
       heard.push_back("♪ " + name + (times > 1 ? " ×" + std::to_string(times) : ""));
     }
@@ -113,17 +124,17 @@ std::string TerminalScreen::render(int width) const {
   }
   out += "\n" + indented(wrapText(passage_, inside));
   // The window's buttons: the keys that stand for them, and the key that asks the odds.
-  std::vector<std::string_view> keys(kKeysHint.begin(), kKeysHint.end());
+  std::vector<std::string> keys = keysHint();
   if (!nightOver_.empty()) {
     // Set off from the passage by a rule, so the end cannot be read as more of the story.
     out += "\n ";
     for (int i = 0; i < std::min(inside, 24); ++i) out += "═";
     out += "\n";
     for (const std::string& line : nightOver_) out += indented(wrapText(line, inside));
-    keys = {kAnotherNightQuestion};
+    keys = {i18n::translated(kAnotherNightQuestion), keys.back()};
   }
-  keys.push_back(kOddsKeyHint);
-  out += "\n" + indented(wrapItems(keys, " · ", inside));
+  const std::vector<std::string_view> items(keys.begin(), keys.end());
+  out += "\n" + indented(wrapItems(items, " · ", inside));
   return out;
 }
 

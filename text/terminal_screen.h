@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen.h"
+#include "i18n/marker.h"
 
 namespace dorvalin {
 
@@ -38,13 +39,14 @@ class TerminalScreen : public Screen {
   std::string passage_;
   int life_ = 0;
   int money_ = 0;
-  std::string_view condition_;  // a word from a fixed table, set by every turn
+  std::string condition_;  // a word from a fixed table, set by every turn
   std::vector<std::pair<std::string, int>> cues_;  // name and times in a row
   std::vector<std::string> nightOver_;
 };
 
 // Under a night that is over: Д/D starts another, Н/N (or a key that ends the game) leaves.
-inline constexpr std::string_view kAnotherNightQuestion = "Ещё ночь? (Д/Н)";
+// The English edition's question names its own keys.
+inline constexpr std::string_view kAnotherNightQuestion = N_("Ещё ночь? (Д/Н)");
 
 // Greedy word wrap by code points. Runs of spaces inside a line are kept as they are; a
 // run that meets the end of a line is dropped there.

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the game: the window and the terminal front end (for a machine
-# with no display), no tests or benchmarks.
+# with no display), no tests or benchmarks. Its arguments go to the window (--lang en).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup-debian.sh --play
 cmake --preset play >/dev/null
 cmake --build --preset play -j"$(nproc)"
-exec build/ui/dorvalin
+exec build/ui/dorvalin "$@"

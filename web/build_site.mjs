@@ -1,6 +1,7 @@
 // Puts the static site together: the page (its modules bundled into game.js by
 // esbuild) with its answer buttons, the compiled game, the window's built-in pictures,
-// the media folders, the media name list and the offline file list.
+// the media folders, the media name list, the English catalogue (en.json, from
+// po/en.po) and the offline file list.
 //   node web/build_site.mjs --source REPO --game DIR --site OUT --tables PROGRAM
 //                           [--esbuild PROGRAM]
 // --tables is the compiled web/engine/page_tables.cpp, which prints the game's numbering
@@ -12,6 +13,7 @@ import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writ
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
+import { catalogueOf } from './catalogue_json.mjs';
 import { mediaKey } from './page/media_key.js';
 
 const { values: args } = parseArgs({
@@ -61,6 +63,8 @@ const markup = tables.answerButtons.map(({ button, control, tooltip, picture }) 
 const index = readFileSync(join(page, 'index.html'), 'utf8');
 if (!ANSWER_BUTTONS.test(index)) throw new Error('index.html has no place for the answer buttons');
 writeFileSync(join(site, 'index.html'), index.replace(ANSWER_BUTTONS, () => markup.join('\n')));
+
+writeFileSync(join(site, 'en.json'), JSON.stringify(catalogueOf(join(source, 'po/en.po'))));
 
 const mediaFiles = {};
 for (const folder of ['bmp', 'wav']) {

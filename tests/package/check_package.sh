@@ -62,7 +62,7 @@ release=$(grep -o -m1 '<release version="[^"]*"' "$source/packaging/$app_id.meta
     usr/share/man/man6/dorvalin.6.gz usr/share/man/man6/dorvalin-odds.6.gz \
     usr/share/man/man6/dorvalin-text.6.gz \
     usr/share/man/ru/man6/dorvalin.6.gz usr/share/man/ru/man6/dorvalin-odds.6.gz \
-    usr/share/man/ru/man6/dorvalin-text.6.gz
+    usr/share/man/ru/man6/dorvalin-text.6.gz usr/share/locale/en/LC_MESSAGES/dorvalin.mo
   for size in 16x16 32x32 64x64; do echo "usr/share/icons/hicolor/$size/apps/$app_id.png"; done
   (cd "$source" && find bmp wav -type f -printf 'usr/share/games/dorvalin/%p\n')
 } | sort >"$work/expected-files"
@@ -103,6 +103,10 @@ done
 route="$source/tests/transcripts/routes/winning_night_stun_gun"
 (cd "$work/empty" && "$transcript_check" "$root/usr/games/dorvalin-text" "$route.script" "$route.expected") >&2 ||
   fail "dorvalin-text from the package does not play $route.script"
+
+# The English edition from the unpacked root finds its catalogue, as any relocated tree does.
+(cd "$work/empty" && echo exit | "$root/usr/games/dorvalin-text" --lang en --script - >/dev/null) ||
+  fail "dorvalin-text from the package plays no English"
 
 # The odds from the unpacked root: on the stairs, home is certain.
 odds=$("$root/usr/games/dorvalin-odds" scene=90) || fail "dorvalin-odds from the package fails"

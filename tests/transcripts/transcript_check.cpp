@@ -1,4 +1,4 @@
-// Runs `PROGRAM --script SCRIPT` and holds its standard output, standard error and exit
+// Runs `PROGRAM [--lang L] --script SCRIPT` (L from a "#! lang L" line) and holds its standard output, standard error and exit
 // status against SCRIPT's expectations and the EXPECTED transcript (its syntax is in
 // expected_transcript.h); on a mismatch, shows the first line that differs.
 // With --launcher L it runs `L PROGRAM --script SCRIPT`: the WebAssembly build under Node.
@@ -37,7 +37,8 @@ struct Run {
   int status = -1;
 };
 
-Run run(const std::string& launcher, const std::string& program, const std::string& script) {
+Run run(const std::string& launcher, const std::string& program, const std::string& script,
+        const std::string& language) {
   char outName[] = "/tmp/transcript-out-XXXXXX";
   char errName[] = "/tmp/transcript-err-XXXXXX";
   const int outFd = mkstemp(outName);
@@ -48,12 +49,12 @@ Run run(const std::string& launcher, const std::string& program, const std::stri
     dup2(errFd, STDERR_FILENO);
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
-    if (launcher.empty()) {
-      execl(program.c_str(), program.c_str(), "--script", script.c_str(), nullptr);
-    } else {
-      execlp(launcher.c_str(), launcher.c_str(), program.c_str(), "--script", script.c_str(),
-             nullptr);
-    }
+    std::vector<const char*> arguments;
+    if (!launcher.empty()) arguments.push_back(launcher.c_str());
+    arguments.push_back(program.c_str());
+    if (!language.empty()) arguments.insert(arguments.end(), {"--lang", language.c_str()});
+    arguments.insert(arguments.end(), {"--script", script.c_str(), nullptr});
+    execvp(arguments[0], const_cast<char* const*>(arguments.data()));
     _exit(127);
   }
   int raw = 0;
@@ -82,12 +83,14 @@ int main(int argc, char** argv) {
   const std::string script = argv[2];
   int wantStatus = 0;
   std::string wantErr;
+  std::string language;
   for (const std::string& l : lines(readFile(script))) {
+    if (l.rfind("#! lang ", 0) == 0) language = l.substr(8);
     if (l.rfind("#! status ", 0) == 0) wantStatus = std::stoi(l.substr(10));
     if (l.rfind("#! stderr ", 0) == 0) wantErr += l.substr(10) + "\n";
   }
 
-  const Run got = run(launcher, argv[1], script);
+  const Run got = run(launcher, argv[1], script, language);
   bool ok = true;
   if (got.status != wantStatus) {
     std::cerr << "exit status " << got.status << ", expected " << wantStatus << "\n";

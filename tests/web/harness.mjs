@@ -72,7 +72,8 @@ function recordCues() {
 }
 
 // options: { randomQueue, muted, recordCues, viewport, zoom, query, serviceWorkers,
-// missing }, missing: site files that answer 404.
+// missing, locale }, missing: site files that answer 404; locale: the browser's language,
+// a Russian player's unless said.
 // zoom is the browser's: a page zoomed to 2 on a 390 px screen lays out
 // in 195 CSS pixels, each drawn as 2 × 2 device pixels.
 export async function openGame(shared, options = {}) {
@@ -82,6 +83,7 @@ export async function openGame(shared, options = {}) {
     viewport: { width: Math.round(width / zoom), height: Math.round(height / zoom) },
     deviceScaleFactor: zoom,
     serviceWorkers: options.serviceWorkers ?? 'block',
+    locale: options.locale ?? 'ru-RU',
   });
   const page = await context.newPage();
   const consoleErrors = [];

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "core/random_source.h"
+#include "i18n/translation.h"
 #include "story/story.h"
 #include "ui/window/app_info.h"
 #include "ui/window/game_window.h"
@@ -13,7 +14,8 @@ namespace dorvalin {
 
 int runGame(QApplication& app, const std::function<void(GameWindow&)>& beforeShow) {
   describeApplication(app);
-  speakRussianInQtsOwnWords(app);
+  // Qt's own words are English already.
+  if (i18n::spoken() == i18n::Language::Russian) speakRussianInQtsOwnWords(app);
   GeneratorRandom random;
   GameWindow window(dorvalinStory(), random, media::searchFoldersOfThisProgram());
   window.newGame();

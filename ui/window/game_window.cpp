@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "core/mood_picture.h"
+#include "i18n/translation.h"
 #include "ui/media/media_lookup.h"
 #include "ui/media/mood_picture_loader.h"
 #include "ui/window/answer_keys.h"
@@ -94,6 +95,9 @@ QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text of the game's, in the player's edition.
+QString inEdition(std::string_view russian) { return fromUtf8(i18n::translated(russian)); }
+
 // A control of the window: its name, its place and what a screen reader calls it.
 template <class Control>
 Control* placed(QWidget* parent, std::string_view name, QRect box, const QString& accessibleName) {
@@ -109,11 +113,11 @@ Control* placed(QWidget* parent, std::string_view name, QRect box, const QString
 QPushButton* pictureButton(QWidget* parent, std::string_view name, QRect box,
                            std::string_view tooltip, std::string_view picture,
                            const QString& key = {}) {
-  auto* button = placed<QPushButton>(parent, name, box, fromUtf8(tooltip));
+  auto* button = placed<QPushButton>(parent, name, box, inEdition(tooltip));
   button->setIcon(builtInPicture(fromUtf8(picture)));
   button->setIconSize(builtInPictureSize(fromUtf8(picture)));
-  button->setToolTip(key.isEmpty() ? fromUtf8(tooltip)
-                                   : QStringLiteral("%1 (%2)").arg(fromUtf8(tooltip), key));
+  button->setToolTip(key.isEmpty() ? inEdition(tooltip)
+                                   : QStringLiteral("%1 (%2)").arg(inEdition(tooltip), key));
   // Return and Enter press the focused button, as Space does.
   button->setAutoDefault(true);
   return button;
@@ -139,13 +143,13 @@ void divider(QWidget* parent, const char* name, int x) {
   line->setFrameShape(QFrame::VLine);
   line->setFrameShadow(QFrame::Plain);
   line->setGeometry(twips(x, 0, 15, 2160));
-  line->setAccessibleName(QStringLiteral("Разделитель"));
+  line->setAccessibleName(inEdition(N_("Разделитель")));
 }
 
 }  // namespace
 
 void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
-  QMessageBox::critical(window, QStringLiteral(DORVALIN_NAME), message);
+  QMessageBox::critical(window, inEdition(DORVALIN_NAME), message);
 }
 
 GameWindow::GameWindow(const Story& story, RandomSource& random,
@@ -164,7 +168,7 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
       }) {
   muted_ = loadMuted();
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral(DORVALIN_NAME));
+  setWindowTitle(inEdition(DORVALIN_NAME));
   // A title and nothing else: no close box, no minimise or maximise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(kClientSize);
@@ -178,7 +182,7 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
 GameWindow::~GameWindow() = default;
 
 void GameWindow::buildControls() {
-  life_ = statBox(this, "life", twips(360, 1440, 735, 285), QStringLiteral("Здоровье"));
+  life_ = statBox(this, "life", twips(360, 1440, 735, 285), inEdition(N_("Здоровье")));
 
   // Tab indexes 1 to 6: the answers, then the exit.
   QWidget* previous = life_;
@@ -191,7 +195,7 @@ void GameWindow::buildControls() {
     setTabOrder(previous, button);
     previous = button;
   }
-  exit_ = pictureButton(this, "end", twips(3840, 1080, 855, 975), "Выход", "door");
+  exit_ = pictureButton(this, "end", twips(3840, 1080, 855, 975), N_("Выход"), "door");
   exit_->setText(QStringLiteral(" "));
   connect(exit_, &QPushButton::clicked, this, &GameWindow::onExit);
   setTabOrder(previous, exit_);
@@ -206,9 +210,9 @@ void GameWindow::buildControls() {
   ending_->setFrameShape(QFrame::StyledPanel);
   ending_->hide();
   newNight_ = placed<QPushButton>(this, "newNight", twips(360, 1770, 2055, 345),
-                                  QStringLiteral("Новая ночь"));
-  newNight_->setText(QStringLiteral("Новая ночь"));
-  newNight_->setToolTip(QStringLiteral("Новая ночь (Enter, F2, Ctrl+N)"));
+                                  inEdition(N_("Новая ночь")));
+  newNight_->setText(newNight_->accessibleName());
+  newNight_->setToolTip(inEdition(N_("Новая ночь (Enter, F2, Ctrl+N)")));
   newNight_->setAutoDefault(true);
   newNight_->hide();
   connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
@@ -217,8 +221,8 @@ void GameWindow::buildControls() {
   // The same strip, while a night goes on: a press that changed nothing says so there for a
   // moment, small, as the passage it would have repeated stays as it is.
   nothingChanged_ = placed<QLabel>(this, "nothingChanged", twips(120, 1770, 2640, 345),
-                                   fromUtf8(kNothingChangedLine));
-  nothingChanged_->setText(fromUtf8(kNothingChangedLine));
+                                   inEdition(kNothingChangedLine));
+  nothingChanged_->setText(nothingChanged_->accessibleName());
   nothingChanged_->setAlignment(Qt::AlignCenter);
   nothingChanged_->setForegroundRole(QPalette::PlaceholderText);  // a hint, not the story
   nothingChanged_->hide();
@@ -227,7 +231,7 @@ void GameWindow::buildControls() {
   nothingChangedShown_->setInterval(std::chrono::seconds(2));
   connect(nothingChangedShown_, &QTimer::timeout, nothingChanged_, &QWidget::hide);
 
-  money_ = statBox(this, "money", twips(1680, 1440, 735, 285), QStringLiteral("Деньги"));
+  money_ = statBox(this, "money", twips(1680, 1440, 735, 285), inEdition(N_("Деньги")));
   setTabOrder(newNight_, money_);
 
   narration_ = new QTextEdit(this);
@@ -244,24 +248,24 @@ void GameWindow::buildControls() {
   narration_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   narration_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   narration_->setFont(narrationFont());
-  narration_->setAccessibleName(QStringLiteral("Рассказ"));
+  narration_->setAccessibleName(inEdition(N_("Рассказ")));
   setTabOrder(money_, narration_);
 
   divider(this, "Line1", 2880);
   divider(this, "Line2", 5640);
 
-  QLabel* firstAid = image(this, "Image2", twips(360, 480, 705, 705), QStringLiteral("Аптечка"));
+  QLabel* firstAid = image(this, "Image2", twips(360, 480, 705, 705), inEdition(N_("Аптечка")));
   const QString firstAidName = QStringLiteral("firstaid");
   firstAid->setPixmap(builtInPicture(firstAidName)
                           .pixmap(builtInPictureSize(firstAidName), devicePixelRatioF()));
 
-  QLabel* coins = image(this, "Image1", twips(1560, 240, 975, 1095), QStringLiteral("Монеты"));
+  QLabel* coins = image(this, "Image1", twips(1560, 240, 975, 1095), inEdition(N_("Монеты")));
   coins->setScaledContents(true);
   // The double-size picture, which the label scales smoothly to the box at any screen scale.
   const QString coinsName = QStringLiteral("coins");
   coins->setPixmap(builtInPicture(coinsName).pixmap(builtInPictureSize(coinsName), 2.0));
 
-  moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), QStringLiteral("Состояние"));
+  moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), inEdition(N_("Состояние")));
 
   announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
   // Drawn over the pictures it covers, which were made after it.
@@ -309,7 +313,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (isMuteKey(*event)) {
     muted_ = !muted_;
     saveMuted(muted_);
-    announcer_->announce(muted_ ? QStringLiteral("Звук выключен.") : QStringLiteral("Звук включён."));
+    announcer_->announce(muted_ ? inEdition(N_("Звук выключен.")) : inEdition(N_("Звук включён.")));
     return true;
   }
   if (isNewNightKey(*event, session_.nightIsOver())) {
@@ -347,7 +351,7 @@ void GameWindow::onAnswer(ChoiceButton button) {
     if (outcome.changedNothing) {
       nothingChanged_->show();
       nothingChangedShown_->start();
-      announcer_->announce(fromUtf8(kNothingChangedLine));
+      announcer_->announce(nothingChanged_->text());
     } else {
       announcer_->turnEnded(ending_->text());
     }
@@ -366,9 +370,10 @@ void GameWindow::guarded(const std::function<void()>& step) {
   } catch (const MoodPictureUnavailable& e) {
     message = QString::fromUtf8(e.what());
   } catch (const OverflowTrap& e) {
-    message = QString::fromStdString(e.forPlayer());
+    message = QString::fromStdString(e.forPlayer(i18n::translated(OverflowTrap::kForPlayer)));
   } catch (const std::exception& e) {
-    message = QStringLiteral("Внутренняя ошибка: %1").arg(QString::fromUtf8(e.what()));
+    message = fromUtf8(
+        i18n::formatted(i18n::translated(N_("Внутренняя ошибка: %s")), {e.what()}));
   }
   // The player must be able to close the report, so the gate lets input through.
   gate_.release();
@@ -384,13 +389,15 @@ void GameWindow::finish(int status) {
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(status);
 }
 
-void GameWindow::narrate(std::string_view text) { narration_->setPlainText(fromUtf8(text)); }
+void GameWindow::narrate(std::string_view text) { narration_->setPlainText(inEdition(text)); }
 
 void GameWindow::showNight() {
   const bool over = session_.nightIsOver();
-  ending_->setText(over ? QStringLiteral("%1\n%2").arg(fromUtf8(session_.endingLine()),
-                                                      fromUtf8(tallyLine(session_.tally())))
-                        : QString());
+  ending_->setText(
+      over ? QStringLiteral("%1\n%2").arg(
+                 inEdition(session_.endingLine()),
+                 fromUtf8(tallyLine(session_.tally(), i18n::translated(kTallyFormat))))
+           : QString());
   ending_->setAccessibleName(ending_->text());
   ending_->setVisible(over);
   for (QPushButton* answer : answers_) answer->setEnabled(!over);
@@ -413,7 +420,7 @@ void GameWindow::showMoodPicture(std::string_view path) {
                            .copy();
   moodPicture_->setPixmap(QPixmap::fromImage(image));
   if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
-    moodPicture_->setAccessibleDescription(fromUtf8(condition));
+    moodPicture_->setAccessibleDescription(inEdition(condition));
   }
   // Not stretched: the box takes the picture's size from its top-left corner.
   moodPicture_->resize(image.size());

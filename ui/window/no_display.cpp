@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/exit_status.h"
+#include "i18n/translation.h"
 
 namespace dorvalin {
 
@@ -45,10 +46,11 @@ std::string terminalGameCommand(const char* windowAsStarted) {
 }
 
 int reportNoDisplay(const char* windowAsStarted) {
-  std::fprintf(stderr,
-               "Дорвалин: нет графического экрана, окну игры негде открыться.\n"
-               "Сыграть можно и в терминале: %s.\n",
-               terminalGameCommand(windowAsStarted).c_str());
+  const std::string told = i18n::formatted(
+      i18n::translated(N_("Дорвалин: нет графического экрана, окну игры негде открыться.\n"
+                          "Сыграть можно и в терминале: %s.\n")),
+      {terminalGameCommand(windowAsStarted)});
+  std::fputs(told.c_str(), stderr);
   return kExitFailure;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Without a graphical display Qt cannot open the window and aborts, with English advice to
-// reinstall. The player is told in Russian instead, and where the game plays without one.
+// reinstall. The player is told in the game's words instead, and where it plays without one.
 
 #include <memory>
 #include <string>

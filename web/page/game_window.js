@@ -1,9 +1,14 @@
 // The page's controls as the game's screen: the story box, the two numbers, the mood
-// picture, and the two covers for the end of the night and for a fatal error.
+// picture, and the two covers for the end of the night and for a fatal error. The game's
+// words arrive in Russian and are shown in the spoken edition; the Russian is kept, so
+// that a switch of language shows the same screen again in the other.
+import { translated } from './edition.js';
+
 const $ = (id) => document.getElementById(id);
 
 export class GameWindow {
   #announcing = 0;
+  #said = { narration: '', condition: '', nightOver: null, nothingChanged: '', fatal: '' };
   constructor() {
     this.panel = $('Form1');
     this.narration = $('Text3');
@@ -17,6 +22,7 @@ export class GameWindow {
     this.endButton = $('end');
     this.newGameButton = $('newGame');
     this.muteButton = $('mute');
+    this.languageButton = $('language');
     this.announcement = $('announcement');
     this.nothingChanged = $('nothingChanged');
     // A picture once loaded is shown again from memory, the browser's own cache.
@@ -30,8 +36,13 @@ export class GameWindow {
     });
   }
 
+  // The elements the game writes into, which the page's own words leave alone.
+  static PLAYED = ['Text3', 'life', 'money', 'picCondition', 'nightOver', 'nothingChanged',
+                   'announcement', 'fatal', 'language'];
+
   narrate(text) {
-    this.narration.textContent = text;
+    this.#said.narration = text;
+    this.narration.textContent = translated(text);
   }
 
   showLife(text) {
@@ -59,28 +70,49 @@ export class GameWindow {
     // For a layout that draws the picture larger, by whole pixels (style.css).
     this.moodPicture.style.setProperty('--picture-width', picture.naturalWidth);
     this.moodPicture.style.setProperty('--picture-height', picture.naturalHeight);
-    this.moodCondition.textContent = condition;
+    this.#said.condition = condition;
+    this.moodCondition.textContent = translated(condition);
   }
 
   // The night is over and the tab stays open: say so, offer another. ending is the line
   // that closes a night played to its end; a night left by the door has none.
   showNightOver({ ending = '', tally }) {
-    $('nightOverTitle').textContent = ending || 'Ночь окончена.';
+    this.#said.nightOver = { ending, tally };
+    this.#writeNightOver();
     $('nightOverLeft').hidden = ending !== '';
-    $('nightOverTally').textContent = tally;
     this.nightOver.hidden = false;
     this.panel.inert = true;
     this.newGameButton.focus();
-    this.announce(ending ? `${ending} ${tally}` : '');
+    this.announce(ending ? `${translated(ending)} ${translated(tally)}` : '');
+  }
+
+  #writeNightOver() {
+    const { ending, tally } = this.#said.nightOver;
+    $('nightOverTitle').textContent = translated(ending || 'Ночь окончена.');
+    $('nightOverLeft').textContent =
+      translated('Закрыть вкладку игра не может, это уж вы сами. А можно выйти из дома ещё раз.');
+    $('nightOverTally').textContent = translated(tally);
+    this.newGameButton.textContent = translated('Новая ночь');
+  }
+
+  // Everything the game has written so far, again, in the edition spoken now.
+  retranslate() {
+    const said = this.#said;
+    this.narration.textContent = translated(said.narration);
+    this.moodCondition.textContent = translated(said.condition);
+    if (said.nightOver) this.#writeNightOver();
+    this.nothingChanged.textContent = translated(said.nothingChanged);
+    if (said.fatal) $('fatalMessage').textContent = translated(said.fatal);
   }
 
   // A press after which everything is as it was: heard, and shown for a moment.
   signNothingChanged(line) {
-    this.nothingChanged.textContent = line;
+    this.#said.nothingChanged = line;
+    this.nothingChanged.textContent = translated(line);
     this.nothingChanged.classList.remove('shown');
     void this.nothingChanged.offsetWidth;  // restarts the fade when pressed again
     this.nothingChanged.classList.add('shown');
-    this.announce(line);
+    this.announce(translated(line));
   }
 
   showMuted(muted) {
@@ -103,7 +135,9 @@ export class GameWindow {
 
   // Nothing more will happen, so the form is no longer busy either.
   showFatal(message) {
-    $('fatalMessage').textContent = message;
+    this.#said.fatal = message;
+    $('fatalMessage').textContent = translated(message);
+    $('fatalTitle').textContent = translated('Игра остановлена');
     this.fatalCover.hidden = false;
     this.panel.inert = true;
     this.setBusy(false);

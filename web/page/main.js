@@ -1,6 +1,7 @@
 // The page's start: load the game, wire the controls and keys, show the first screen.
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
+import { chosenLanguage, rememberLanguage, speak, spoken, translatePage } from './edition.js';
 import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
@@ -28,8 +29,29 @@ async function loadOrSay(gameWindow) {
   }
 }
 
+// The page in `language`, the game's screen as it stands included; the switch offers the
+// other. Without its catalogue (the file did not arrive) the page stays as it is.
+async function showEdition(gameWindow, language) {
+  try {
+    await speak(language);
+  } catch {
+    return;
+  }
+  translatePage(GameWindow.PLAYED);
+  gameWindow.retranslate();
+  const other = spoken() === 'ru' ? { lang: 'en', name: 'English' } : { lang: 'ru', name: 'Русский' };
+  gameWindow.languageButton.lang = other.lang;
+  gameWindow.languageButton.textContent = other.name;
+}
+
 async function main() {
   const gameWindow = new GameWindow();
+  await showEdition(gameWindow, chosenLanguage());
+  gameWindow.languageButton.addEventListener('click', async () => {
+    const other = spoken() === 'ru' ? 'en' : 'ru';
+    rememberLanguage(other);
+    await showEdition(gameWindow, other);
+  });
   let random = randomFromAddress();
   if ('refused' in random) {
     gameWindow.showFatal('В адресе после ?seed= должно стоять целое число от 0 до 4294967295, ' +

@@ -1,6 +1,9 @@
-// What the page keeps in this browser's localStorage: the tally of nights and the mute.
+// What the page keeps in this browser's localStorage: the tally of nights, the mute and
+// the language.
 // A storage the browser refuses never stops the game: nothing is kept, that is all.
-export const storedKeys = { tally: 'dorvalin.tally', muted: 'dorvalin.muted' };
+export const storedKeys = {
+  tally: 'dorvalin.tally', muted: 'dorvalin.muted', language: 'dorvalin.language',
+};
 
 export function readStored(key) {
   try {

@@ -1,0 +1,79 @@
+#include "i18n/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+
+#include "i18n/translating_screen.h"
+#include "support/recording_screen.h"
+
+namespace dorvalin::i18n {
+namespace {
+
+constexpr std::string_view kKnown = "Вы стоите у двери.";
+constexpr std::string_view kKnownInEnglish = "You stand at the door — it is shut.";
+
+// A fresh system's process: no locale in the environment, the C locale in effect.
+class TranslationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+    std::setlocale(LC_ALL, "C");
+  }
+  void TearDown() override { speak(Language::Russian, {}); }
+};
+
+TEST_F(TranslationTest, EnglishLooksEveryTextUpWholeInTheCLocale) {
+  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(spoken(), Language::English);
+  // The dash survives an ASCII locale: the catalogue's UTF-8 is handed out as it is.
+  EXPECT_EQ(translated(kKnown), kKnownInEnglish);
+  EXPECT_EQ(translated("Нет в каталоге."), "Нет в каталоге.");
+  // Not the catalogue's header, which the empty text would fetch.
+  EXPECT_EQ(translated(""), "");
+  EXPECT_EQ(formatted(translated("Ходов: %d, из них зря: %d"), {"5", "2"}),
+            "Moves: 5, 2 of them for nothing");
+}
+
+TEST_F(TranslationTest, EnglishWhateverLocaleAndLanguageListThePlayerHas) {
+  setenv("LANGUAGE", "ru", 1);
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  std::setlocale(LC_ALL, "");
+  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(translated(kKnown), kKnownInEnglish);
+}
+
+TEST_F(TranslationTest, RussianIsTheTextAsWritten) {
+  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  ASSERT_TRUE(speak(Language::Russian, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(spoken(), Language::Russian);
+  EXPECT_EQ(translated(kKnown), kKnown);
+}
+
+TEST_F(TranslationTest, WithoutTheCatalogueRussianStays) {
+  EXPECT_FALSE(speak(Language::English, "/nonexistent/locale"));
+  EXPECT_EQ(spoken(), Language::Russian);
+  EXPECT_EQ(translated(kKnown), kKnown);
+  // Asked for by name, the missing catalogue is an error; chosen by the locale, it is not.
+  EXPECT_NE(speakChosen(Language::English, Language::Russian), "");
+  EXPECT_EQ(speakChosen(std::nullopt, Language::English), "");
+}
+
+TEST_F(TranslationTest, TheScreenTranslatesWhatTheStoryNarratesAndNothingElse) {
+  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  TurnRecord record;
+  TranslatingScreen screen(record);
+  screen.narrate(kKnown);
+  screen.showLife(Int16(80));
+  screen.showMoney(Int16(150));
+  screen.showMoodPicture("bmp\\2.bmp");
+  screen.playCue("wav\\Удар.wav");
+  screen.endProgram();
+  EXPECT_EQ(record.take(),
+            "narrate You stand at the door — it is shut.\n"
+            "life 80\nmoney 150\npicture bmp\\2.bmp\ncue wav\\Удар.wav\nexit\n");
+}
+
+}  // namespace
+}  // namespace dorvalin::i18n
