@@ -1,10 +1,17 @@
 // The page's controls as the game's screen: the story box, the two numbers, the mood
-// picture, and the two covers for the end of the night and for a fatal error.
+// picture, the odds when asked, and the two covers for the end of the night and for a
+// fatal error.
 const $ = (id) => document.getElementById(id);
 
 export class GameWindow {
   #announcing = 0;
+  // Keeps the page's room below the form as tall as the end-of-night cover (style.css).
+  #coverWatch = new ResizeObserver(() => {
+    const height = this.nightOver.hidden ? 0 : this.nightOver.offsetHeight;
+    document.documentElement.style.setProperty('--cover-height', `${height}px`);
+  });
   constructor() {
+    this.stage = $('stage');
     this.panel = $('Form1');
     this.narration = $('Text3');
     this.life = $('life');
@@ -17,6 +24,10 @@ export class GameWindow {
     this.endButton = $('end');
     this.newGameButton = $('newGame');
     this.muteButton = $('mute');
+    this.oddsButton = $('odds');
+    this.oddsHint = $('oddsHint');
+    this.verdict = $('nightOverVerdict');
+    this.leaveQuestion = $('leaveQuestion');
     this.announcement = $('announcement');
     this.nothingChanged = $('nothingChanged');
     // A picture once loaded is shown again from memory, the browser's own cache.
@@ -70,8 +81,37 @@ export class GameWindow {
     $('nightOverTally').textContent = tally;
     this.nightOver.hidden = false;
     this.panel.inert = true;
+    // The page scrolls what the cover hides up above it.
+    this.#coverWatch.observe(this.nightOver);
+    if (this.leaveQuestion.open) this.leaveQuestion.close();
     this.newGameButton.focus();
     this.announce(ending ? `${ending} ${tally}` : '');
+  }
+
+  // The door's own rule for this layout (style.css): on a phone it asks first.
+  get doorAsks() {
+    return getComputedStyle(this.endButton).getPropertyValue('--door-asks').trim() === 'yes';
+  }
+
+  // Each answer's chance, shown under the controls and heard.
+  showOdds(text) {
+    this.oddsHint.textContent = text;
+    this.oddsHint.hidden = false;
+    this.oddsHint.scrollIntoView({ block: 'nearest' });
+    this.announce(text);
+  }
+
+  // How the night went, on the cover of its end, and heard.
+  showVerdict(text) {
+    this.verdict.textContent = text;
+    this.verdict.hidden = false;
+    this.announce(text);
+  }
+
+  // The odds shown are of a place the night has left.
+  hideOdds() {
+    this.oddsHint.hidden = true;
+    this.oddsHint.textContent = '';
   }
 
   // A press after which everything is as it was: heard, and shown for a moment.
@@ -97,6 +137,10 @@ export class GameWindow {
 
   hideNightOver() {
     this.nightOver.hidden = true;
+    this.verdict.hidden = true;
+    this.verdict.textContent = '';
+    this.#coverWatch.unobserve(this.nightOver);
+    document.documentElement.style.removeProperty('--cover-height');
     this.announce('');
     this.panel.inert = false;
   }
@@ -105,7 +149,7 @@ export class GameWindow {
   showFatal(message) {
     $('fatalMessage').textContent = message;
     this.fatalCover.hidden = false;
-    this.panel.inert = true;
+    this.stage.inert = true;
     this.setBusy(false);
     this.fatalCover.focus();
   }
