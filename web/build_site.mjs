@@ -92,10 +92,13 @@ try {
             'RandomMode', tables.randomModes);
   generated('odds_keys.js', 'The keys that ask for the odds, as the terminal reads them',
             'oddsKeys', tables.oddsKeys);
-  // The worker is a bundle of its own, fetched after the first screen.
+  // The worker is a bundle of its own, fetched after the first screen. Only white space
+  // is taken out: a third of the bytes the first screen waits for, while every name in
+  // a console message stays the source's.
   for (const [entry, out] of [['main.js', 'game.js'], ['odds_worker.js', 'odds-worker.js']]) {
     execFileSync(args.esbuild ?? 'esbuild', [
-      entry, '--bundle', '--format=esm', '--charset=utf8', '--log-level=warning',
+      entry, '--bundle', '--format=esm', '--charset=utf8', '--minify-whitespace',
+      '--log-level=warning',
       '--external:./dorvalin-web.mjs', '--external:./dorvalin-odds-web.mjs',
       `--outfile=${join(site, out)}`,
     ], { cwd: modules, stdio: 'inherit' });
