@@ -20,10 +20,12 @@ const OPENING_ODDS = [
 const COUNTING = 'Считаю шансы…';
 // One chance and one answer's line, as the terminal words them.
 const ODDS_SHAPE = /^ Шанс добраться домой при лучшей игре — \d+,\d %\.\n( {3}(да|нет|налево|направо|прямо) +(\d+,\d %(  лучший ответ)?|ничего не изменит)\n){5}$/;
-const VERDICT_SHAPE = /^Ночь начиналась с шансом \d+,\d %(, и ни один ход его не изменил\.|\. Всё решил ход \d+: лучшим там был ответ «(да|нет|налево|направо|прямо)» — \d+,\d %\.)$/;
 
-// The rockers' den on the first night of seed 1: Left, No, Yes, Left, and dead.
+// The rockers' den on the first night of seed 1: Left, No, Yes, Left, and dead. Every
+// answer kept the chance whole until the fourth turned into the den, where Right did too.
 const DEATH = { query: '?seed=1', presses: ['levo', 'net', 'da', 'levo'] };
+const DEATH_VERDICT = 'Ночь начиналась с шансом 100,0 %. Всё решил ход 4: лучшим там был ' +
+                      'ответ «направо» — 100,0 %.';
 
 const shownOdds = (page) => page.evaluate(() => {
   const hint = document.getElementById('oddsHint');
@@ -89,16 +91,13 @@ test('at the end of a night the key and the button say how it went, on the cover
   assert.equal(await page.isVisible('#nightOver'), true);
   assert.equal(await page.isHidden('#nightOverVerdict'), true, 'not shown unless asked');
   await pressKey(page, 'I');
-  await page.waitForFunction(() => /^Ночь начиналась/.test(
-    document.getElementById('nightOverVerdict').textContent), null, { timeout: 240_000 });
-  const verdict = await page.textContent('#nightOverVerdict');
-  assert.match(verdict, VERDICT_SHAPE);
+  await waitForText(page, '#nightOverVerdict', DEATH_VERDICT);
   assert.equal(await page.isVisible('#nightOverVerdict'), true);
-  await waitForText(page, '#announcement', verdict);
+  await waitForText(page, '#announcement', DEATH_VERDICT);
   // The button works under the cover too, and answers alike.
   await page.evaluate(() => { document.getElementById('nightOverVerdict').textContent = ''; });
   await page.click('#odds');
-  await waitForText(page, '#nightOverVerdict', verdict);
+  await waitForText(page, '#nightOverVerdict', DEATH_VERDICT);
 
   // A night left by the door at its opening: nothing was pressed, nothing changed.
   await page.click('#newGame');
