@@ -1,6 +1,7 @@
 // The browser front end in headless Chromium: the game page's first complete screen
 // against a static page with the same layout and pictures and no WebAssembly, the bytes
-// sent before that screen, and the time one press takes with sound muted.
+// sent before that screen, the time one press takes with sound muted, and the odds: the
+// whole night solved in the worker, and the time from the key to the odds on screen.
 //   node bench/web_bench.mjs [SITE]      (default build-web/site)
 import { rmSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
@@ -10,6 +11,8 @@ import { serveSite } from '../web/serve.mjs';
 const site = resolve(process.argv[2] ?? resolve(repo, 'build-web/site'));
 const ROUNDS = 15;
 const PRESSES = 300;
+const ODDS_ROUNDS = 3;
+const ODDS_ASKED = 40;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const percentile = (values, p) =>
@@ -58,12 +61,18 @@ async function staticPage(browser, url) {
   return html;
 }
 
-async function pressTimes(browser, url) {
+// The first night of seed 1, sound muted, at its first screen.
+async function mutedNight(browser, url) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
   await page.addInitScript(() => { globalThis.dorvalinTest = { muted: true }; });
   await page.goto(`${url}?seed=1`);
   await page.waitForFunction(() => performance.getEntriesByName('dorvalin-first-screen').length);
+  return { context, page };
+}
+
+async function pressTimes(browser, url) {
+  const { context, page } = await mutedNight(browser, url);
   const times = await page.evaluate(async (count) => {
     const form = document.getElementById('Form1');
     const idle = () => new Promise((done) => {
@@ -85,6 +94,50 @@ async function pressTimes(browser, url) {
   }, PRESSES);
   await context.close();
   return times;
+}
+
+// One page from its first screen: the key pressed at once (before the night is solved),
+// the solve's time inside the worker, then the key again from one state after another.
+async function oddsTimes(browser, url) {
+  const { context, page } = await mutedNight(browser, url);
+  const figures = await page.evaluate(async (count) => {
+    const hint = document.getElementById('oddsHint');
+    const form = document.getElementById('Form1');
+    const painted = () => new Promise((done) => requestAnimationFrame(() => setTimeout(done)));
+    const until = (ready, target, options) => new Promise((done) => {
+      if (ready()) return done();
+      const watch = new MutationObserver(() => { if (ready()) { watch.disconnect(); done(); } });
+      watch.observe(target, options);
+    });
+    const answered = () => hint.textContent.startsWith(' ');
+    const askAndWait = async () => {
+      hint.textContent = '';
+      const start = performance.now();
+      document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'i', bubbles: true }));
+      await until(answered, hint, { childList: true, characterData: true, subtree: true });
+      await painted();
+      return performance.now() - start;
+    };
+    const first = await askAndWait();
+    const solve = performance.getEntriesByName('dorvalin-odds-solved')[0].detail;
+    const buttons = ['levo', 'da', 'Прямо', 'pravo', 'net'].map((id) => document.getElementById(id));
+    const asked = [];
+    const idle = () => until(() => form.getAttribute('aria-busy') === 'false', form,
+                             { attributes: true });
+    for (let i = 0; i < count; i += 1) {
+      buttons[i % buttons.length].click();
+      await idle();
+      // A night that ended is asked how it went, not for the odds: the next one starts.
+      if (!document.getElementById('nightOver').hidden) {
+        document.getElementById('newGame').click();
+        await idle();
+      }
+      asked.push(await askAndWait());
+    }
+    return { first, solve, asked };
+  }, ODDS_ASKED);
+  await context.close();
+  return figures;
 }
 
 const server = await serveSite(site);
@@ -115,6 +168,14 @@ try {
               `(static page ${(median(plain.map((f) => f.bytes)) / 1024).toFixed(0)} KiB)`);
   console.log(`Browser, press with sound muted:     median ${(median(presses) * 1000).toFixed(0)} us, ` +
               `95th percentile ${(percentile(presses, 0.95) * 1000).toFixed(0)} us (${PRESSES} presses)`);
+  const odds = [];
+  for (let i = 0; i < ODDS_ROUNDS; i += 1) odds.push(await oddsTimes(browser, url));
+  const asked = odds.flatMap((o) => o.asked);
+  console.log(`Browser, the night solved in wasm:   median ${(median(odds.map((o) => o.solve)) / 1000).toFixed(1)} s ` +
+              `in the worker; the key at the first screen to the odds shown ` +
+              `${(median(odds.map((o) => o.first)) / 1000).toFixed(1)} s (median of ${ODDS_ROUNDS})`);
+  console.log(`Browser, key to odds shown, solved:  median ${median(asked).toFixed(1)} ms, ` +
+              `95th percentile ${percentile(asked, 0.95).toFixed(1)} ms (${asked.length} keys; target 300 ms)`);
 } finally {
   await browser.close();
   server.close();

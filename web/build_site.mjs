@@ -1,11 +1,11 @@
 // Puts the static site together: the page (its modules bundled into game.js by
-// esbuild) with its answer buttons, the compiled game, the window's built-in pictures,
-// the media folders, the media name list, the English catalogue (en.json, from
-// po/en.po) and the offline file list.
+// esbuild, the odds worker into odds-worker.js) with its answer buttons, the compiled
+// game and odds, the window's built-in pictures, the media folders, the media name list,
+// the English catalogue (en.json, from po/en.po) and the offline file list.
 //   node web/build_site.mjs --source REPO --game DIR --site OUT --tables PROGRAM
 //                           [--esbuild PROGRAM]
 // --tables is the compiled web/engine/page_tables.cpp, which prints the game's numbering
-// of the answer buttons and of the random modes.
+// of the answer buttons and of the random modes, and the keys that ask for the odds.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
@@ -32,7 +32,8 @@ const isModule = (name) => name.endsWith('.js') && name !== 'sw.js';
 for (const name of readdirSync(page).filter((n) => !isModule(n))) {
   cpSync(join(page, name), join(site, name));
 }
-for (const file of ['dorvalin-web.mjs', 'dorvalin-web.wasm']) {
+const gameFiles = ['dorvalin-web', 'dorvalin-odds-web'].flatMap((name) => [`${name}.mjs`, `${name}.wasm`]);
+for (const file of gameFiles) {
   cpSync(join(game, file), join(site, file));
 }
 
@@ -86,16 +87,25 @@ try {
   for (const name of readdirSync(page).filter(isModule)) {
     cpSync(join(page, name), join(modules, name));
   }
-  writeFileSync(join(modules, 'media_names.js'),
-    '// Every media file of the site, by its name in lower case (web/build_site.mjs).\n' +
-    `export const mediaFiles = ${JSON.stringify(mediaFiles, null, 2)};\n`);
-  writeFileSync(join(modules, 'random_modes.js'),
-    '// How a night draws its fractions, as the game numbers them (web/build_site.mjs).\n' +
-    `export const RandomMode = ${JSON.stringify(tables.randomModes)};\n`);
-  execFileSync(args.esbuild ?? 'esbuild', [
-    'main.js', '--bundle', '--format=esm', '--charset=utf8', '--log-level=warning',
-    '--external:./dorvalin-web.mjs', `--outfile=${join(site, 'game.js')}`,
-  ], { cwd: modules, stdio: 'inherit' });
+  const generated = (file, what, name, value) => writeFileSync(join(modules, file),
+    `// ${what} (web/build_site.mjs).\nexport const ${name} = ${JSON.stringify(value, null, 2)};\n`);
+  generated('media_names.js', 'Every media file of the site, by its name in lower case',
+            'mediaFiles', mediaFiles);
+  generated('random_modes.js', 'How a night draws its fractions, as the game numbers them',
+            'RandomMode', tables.randomModes);
+  generated('odds_keys.js', 'The keys that ask for the odds, as the terminal reads them',
+            'oddsKeys', tables.oddsKeys);
+  // The worker is a bundle of its own, fetched after the first screen. Only white space
+  // is taken out: a third of the bytes the first screen waits for, while every name in
+  // a console message stays the source's.
+  for (const [entry, out] of [['main.js', 'game.js'], ['odds_worker.js', 'odds-worker.js']]) {
+    execFileSync(args.esbuild ?? 'esbuild', [
+      entry, '--bundle', '--format=esm', '--charset=utf8', '--minify-whitespace',
+      '--log-level=warning',
+      '--external:./dorvalin-web.mjs', '--external:./dorvalin-odds-web.mjs',
+      `--outfile=${join(site, out)}`,
+    ], { cwd: modules, stdio: 'inherit' });
+  }
 } finally {
   rmSync(modules, { recursive: true, force: true });
 }

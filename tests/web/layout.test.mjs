@@ -29,6 +29,8 @@ const TWIPS = {
   pic: [5880, 240, 1455, 1695],
 };
 const CONTROLS = Object.keys(TWIPS);
+// The page's own controls beside the window's: kept clear of them at every size too.
+const PAGE_CONTROLS = ['mute', 'odds'];
 const BUTTONS = ['da', 'net', 'levo', 'Прямо', 'pravo', 'end'];
 
 function boxes(page) {
@@ -184,7 +186,8 @@ function layoutFaults(page) {
       }
     }
     return faults;
-  }, { controls: CONTROLS, buttons: BUTTONS, windowOverlaps: windowOverlaps() });
+  }, { controls: [...CONTROLS, ...PAGE_CONTROLS], buttons: BUTTONS,
+       windowOverlaps: windowOverlaps() });
 }
 
 // How tall a line of the story and of the health box is drawn, in device pixels: the
@@ -245,3 +248,43 @@ test('on a phone the buttons are large enough to touch and the story is readable
   assert.ok(fit.storyFont >= 14, `story text ${fit.storyFont} px`);
   assert.deepEqual(fit.small, []);
 });
+
+// On a short screen the cover at the end of a night keeps its own button in sight, and
+// whatever it covers of the passage, the numbers, the sound and the odds can be scrolled
+// up above it.
+const SHORT_SIZES = [
+  { viewport: { width: 1280, height: 600 }, zoom: 1 },
+  { viewport: { width: 844, height: 390 }, zoom: 1 },
+  { viewport: { width: 390, height: 520 }, zoom: 1 },
+  { viewport: { width: 1280, height: 800 }, zoom: 2 },
+  { viewport: { width: 390, height: 844 }, zoom: 2 },
+];
+for (const size of SHORT_SIZES) {
+  test(`at ${sizeName(size)} the end of a night hides nothing the player needs`, async () => {
+    const { page, consoleErrors } = await openGame(browser, { ...size, query: '?seed=1',
+                                                              muted: true });
+    // The rockers' den: dead at the fourth press.
+    await pressInTurn(page, ['levo', 'net', 'da', 'levo']);
+    assert.equal(await page.isVisible('#nightOver'), true);
+    const faults = await page.evaluate((needed) => {
+      const found = [];
+      const coverTop = () => document.getElementById('nightOver').getBoundingClientRect().top;
+      const button = document.getElementById('newGame').getBoundingClientRect();
+      if (button.top < 0 || button.bottom > innerHeight) found.push('Новая ночь is off the screen');
+      for (const id of needed) {
+        const element = document.getElementById(id);
+        element.scrollIntoView({ block: 'nearest' });
+        const r = element.getBoundingClientRect();
+        const seen = Math.min(r.bottom, coverTop()) - Math.max(r.top, 0);
+        if (seen < Math.min(r.height, 60) - 0.5) {
+          found.push(`${id}: ${seen.toFixed(0)} of ${r.height.toFixed(0)} px above the cover`);
+        }
+      }
+      return found;
+    }, ['Text3', 'life', 'money', ...PAGE_CONTROLS]);
+    assert.deepEqual(faults, []);
+    await page.evaluate(() => document.getElementById('Text3').scrollIntoView({ block: 'nearest' }));
+    await page.screenshot({ path: resolve(screenshots, `${sizeName(size)}-night-over.png`) });
+    assert.deepEqual(consoleErrors, []);
+  });
+}

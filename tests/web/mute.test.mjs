@@ -42,3 +42,14 @@ test('M and the button mute the cues, and the page remembers', async () => {
   assert.equal(await pressed(page), 'true');
   assert.deepEqual(consoleErrors, []);
 });
+
+test('the sound can be turned off and on under the end of a night, by the button and by M', async () => {
+  const { page, consoleErrors } = await openGame(browser, { query: '?seed=1' });
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isVisible('#nightOver'), true);
+  await page.click('#mute');
+  assert.equal(await pressed(page), 'true', 'the button works under the cover');
+  await page.keyboard.press('m');
+  assert.equal(await pressed(page), 'false', 'and so does M');
+  assert.deepEqual(consoleErrors, []);
+});

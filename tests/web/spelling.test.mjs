@@ -8,8 +8,8 @@ import { resolve } from 'node:path';
 import { test } from 'node:test';
 import { repo } from './harness.mjs';
 
-// Names the dictionary cannot know.
-const OWN_WORDS = new Set(['Дорвалин']);
+// Names the dictionary cannot know, and the odds key's letter.
+const OWN_WORDS = new Set(['Дорвалин', 'Ш']);
 
 test('the page\'s Russian is spelled correctly', () => {
   const page = resolve(repo, 'web/page');

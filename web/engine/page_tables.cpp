@@ -2,12 +2,14 @@
 // site is built from the game's own tables (web/build_site.mjs):
 //   answerButtons  the answer buttons in tab order: number, control, tooltip, picture
 //   randomModes    the numbers of the ways a night draws its fractions, by name
+//   oddsKeys       the keys that ask for the odds, as the terminal reads them
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "core/choice_button.h"
+#include "text/odds_hint.h"
 #include "web/engine/random_mode.h"
 
 namespace {
@@ -39,5 +41,11 @@ int main() {
     out += std::string(comma) + quoted(name) + ":" + std::to_string(static_cast<int>(mode));
     comma = ",";
   }
-  std::puts((out + "}}").c_str());
+  out += "},\"oddsKeys\":[";
+  comma = "";
+  for (std::string_view key : kOddsKeys) {
+    out += std::string(comma) + quoted(key);
+    comma = ",";
+  }
+  std::puts((out + "]}").c_str());
 }

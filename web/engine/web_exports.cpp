@@ -107,6 +107,17 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_tally_line() {
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_stored_tally() {
   return handedOut(storedTally(evening.session->tally()));
 }
+// The state's six fields, "health cash weaponCount scene rockersFriend hasShocker", as
+// the page's odds worker reads them.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_state() {
+  const GameState& s = evening.session->state();
+  std::string fields;
+  for (const Int16 field : {s.health, s.cash, s.weaponCount, s.scene, s.rockersFriend,
+                            s.hasShocker}) {
+    fields += (fields.empty() ? "" : " ") + std::to_string(field.value());
+  }
+  return handedOut(std::move(fields));
+}
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_nothing_changed_line() {
   return handedOut(std::string(kNothingChangedLine));
 }

@@ -71,6 +71,8 @@ export async function loadEngine() {
       tallyLine: text(game._dorvalin_tally_line()),
       storedTally: text(game._dorvalin_stored_tally()),
     }),
+    // Where the night stands, as the odds worker reads it (odds.js).
+    state: () => text(game._dorvalin_state()),
     nothingChangedLine: text(game._dorvalin_nothing_changed_line()),
     queueFraction: (fraction) => game._dorvalin_queue_fraction(fraction),
   };

@@ -1,7 +1,8 @@
 // The page's controls as the game's screen: the story box, the two numbers, the mood
-// picture, and the two covers for the end of the night and for a fatal error. The game's
-// words arrive in Russian and are shown in the spoken edition; the Russian is kept, so
-// that a switch of language shows the same screen again in the other.
+// picture, the odds when asked, and the two covers for the end of the night and for a
+// fatal error. The game's words arrive in Russian and are shown in the spoken edition;
+// the Russian is kept, so that a switch of language shows the same screen again in the
+// other.
 import { translated } from './edition.js';
 
 const $ = (id) => document.getElementById(id);
@@ -9,7 +10,13 @@ const $ = (id) => document.getElementById(id);
 export class GameWindow {
   #announcing = 0;
   #said = { narration: '', condition: '', nightOver: null, nothingChanged: '', fatal: '' };
+  // Keeps the page's room below the form as tall as the end-of-night cover (style.css).
+  #coverWatch = new ResizeObserver(() => {
+    const height = this.nightOver.hidden ? 0 : this.nightOver.offsetHeight;
+    document.documentElement.style.setProperty('--cover-height', `${height}px`);
+  });
   constructor() {
+    this.stage = $('stage');
     this.panel = $('Form1');
     this.narration = $('Text3');
     this.life = $('life');
@@ -23,6 +30,10 @@ export class GameWindow {
     this.newGameButton = $('newGame');
     this.muteButton = $('mute');
     this.languageButton = $('language');
+    this.oddsButton = $('odds');
+    this.oddsHint = $('oddsHint');
+    this.verdict = $('nightOverVerdict');
+    this.leaveQuestion = $('leaveQuestion');
     this.announcement = $('announcement');
     this.nothingChanged = $('nothingChanged');
     // A picture once loaded is shown again from memory, the browser's own cache.
@@ -82,6 +93,9 @@ export class GameWindow {
     $('nightOverLeft').hidden = ending !== '';
     this.nightOver.hidden = false;
     this.panel.inert = true;
+    // The page scrolls what the cover hides up above it.
+    this.#coverWatch.observe(this.nightOver);
+    if (this.leaveQuestion.open) this.leaveQuestion.close();
     this.newGameButton.focus();
     this.announce(ending ? `${translated(ending)} ${translated(tally)}` : '');
   }
@@ -103,6 +117,32 @@ export class GameWindow {
     if (said.nightOver) this.#writeNightOver();
     this.nothingChanged.textContent = translated(said.nothingChanged);
     if (said.fatal) $('fatalMessage').textContent = translated(said.fatal);
+  }
+
+  // The door's own rule for this layout (style.css): on a phone it asks first.
+  get doorAsks() {
+    return getComputedStyle(this.endButton).getPropertyValue('--door-asks').trim() === 'yes';
+  }
+
+  // Each answer's chance, shown under the controls and heard.
+  showOdds(text) {
+    this.oddsHint.textContent = text;
+    this.oddsHint.hidden = false;
+    this.oddsHint.scrollIntoView({ block: 'nearest' });
+    this.announce(text);
+  }
+
+  // How the night went, on the cover of its end, and heard.
+  showVerdict(text) {
+    this.verdict.textContent = text;
+    this.verdict.hidden = false;
+    this.announce(text);
+  }
+
+  // The odds shown are of a place the night has left.
+  hideOdds() {
+    this.oddsHint.hidden = true;
+    this.oddsHint.textContent = '';
   }
 
   // A press after which everything is as it was: heard, and shown for a moment.
@@ -129,6 +169,10 @@ export class GameWindow {
 
   hideNightOver() {
     this.nightOver.hidden = true;
+    this.verdict.hidden = true;
+    this.verdict.textContent = '';
+    this.#coverWatch.unobserve(this.nightOver);
+    document.documentElement.style.removeProperty('--cover-height');
     this.announce('');
     this.panel.inert = false;
   }
@@ -139,7 +183,7 @@ export class GameWindow {
     $('fatalMessage').textContent = translated(message);
     $('fatalTitle').textContent = translated('Игра остановлена');
     this.fatalCover.hidden = false;
-    this.panel.inert = true;
+    this.stage.inert = true;
     this.setBusy(false);
     this.fatalCover.focus();
   }

@@ -4,6 +4,8 @@ import { CuePlayer } from './cues.js';
 import { chosenLanguage, rememberLanguage, speak, spoken, translatePage } from './edition.js';
 import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
+import { Odds } from './odds.js';
+import { isOddsKey, OddsHint } from './odds_hint.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
@@ -78,10 +80,31 @@ async function main() {
   setMuted(readStored(storedKeys.muted) === 'yes');
   gameWindow.muteButton.addEventListener('click', () => setMuted(!cues.muted));
 
+  const odds = new Odds();
+  const oddsHint = new OddsHint(odds, night, gameWindow);
+  gameWindow.oddsButton.addEventListener('click', () => oddsHint.ask());
+  const answer = (button) => {
+    if (!night.accepting) return;
+    oddsHint.forget();
+    night.press(button);
+  };
   for (const button of gameWindow.answerButtons) {
-    button.addEventListener('click', () => night.press(Number(button.dataset.button)));
+    button.addEventListener('click', () => answer(Number(button.dataset.button)));
   }
-  gameWindow.endButton.addEventListener('click', () => night.quit());
+  // On a phone the door asks first; a finished night has nothing left to lose.
+  gameWindow.endButton.addEventListener('click', () => {
+    if (!gameWindow.doorAsks || !night.accepting) {
+      night.quit();
+      return;
+    }
+    // Esc keeps the answer the question had last time: it starts with none.
+    gameWindow.leaveQuestion.returnValue = '';
+    gameWindow.leaveQuestion.showModal();
+  });
+  gameWindow.leaveQuestion.addEventListener('close', () => {
+    if (gameWindow.leaveQuestion.returnValue === 'leave') night.quit();
+    else if (night.accepting) gameWindow.endButton.focus();
+  });
   // Yes and No by their letters in either layout, as in the terminal: the Russian layout's
   // letters are written as escapes, being no text for the player.
   const letterAnswers = { '\u0434': 'da', d: 'da', '\u043d': 'net', n: 'net' };
@@ -93,11 +116,18 @@ async function main() {
       setMuted(!cues.muted);
       return;
     }
-    const answer = letterAnswers[letter];
-    if (answer && plain) {
+    // The door's question answers its own keys, Esc among them.
+    if (gameWindow.leaveQuestion.open) return;
+    if (isOddsKey(event.key) && plain) {
+      event.preventDefault();
+      oddsHint.ask();
+      return;
+    }
+    const control = letterAnswers[letter];
+    if (control && plain) {
       if (!night.accepting) return;
       event.preventDefault();
-      night.press(Number(document.getElementById(answer).dataset.button));
+      answer(Number(document.getElementById(control).dataset.button));
       return;
     }
     // In the story box End goes to the end of the text (a reader's cursor, caret
@@ -109,6 +139,7 @@ async function main() {
     night.quit();
   });
   gameWindow.newGameButton.addEventListener('click', async () => {
+    oddsHint.forget();
     await night.start();
     gameWindow.life.focus();
   });
@@ -117,7 +148,11 @@ async function main() {
   // The health box holds the focus when the window opens.
   gameWindow.life.focus();
   // Marked when the first screen has been painted: the benchmark reads it.
-  requestAnimationFrame(() => setTimeout(() => performance.mark('dorvalin-first-screen')));
+  requestAnimationFrame(() => setTimeout(() => {
+    performance.mark('dorvalin-first-screen');
+    // The odds are solved ahead, once the first screen no longer waits for anything.
+    odds.start();
+  }));
 
   // Offline play once loaded; registered after the first screen so as not to compete.
   if ('serviceWorker' in navigator) {

@@ -1,0 +1,87 @@
+// The odds of the night as the page's worker calls them, in the terminal's words
+// (text/odds_hint.h). A module of its own: the game's module, which the first screen
+// waits for, carries no solver. A state travels as its six fields, "health cash
+// weaponCount scene rockersFriend hasShocker"; a night as such states, one a line: the
+// state before each press (the first is the opening) and the state now.
+
+#include <emscripten/emscripten.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "solver/night_hints.h"
+#include "story/scenes.h"
+#include "story/story.h"
+#include "text/odds_hint.h"
+
+namespace {
+
+using namespace dorvalin;
+
+odds::NightHints& hints() {
+  static odds::NightHints solved(dorvalinStory(), nightIsOver);
+  return solved;
+}
+
+std::string answer;  // the last string handed out, alive until the next call
+
+const char* handedOut(std::string text) {
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+std::optional<GameState> readState(const std::string& line) {
+  std::istringstream in(line);
+  int fields[6];
+  for (int& field : fields) {
+    if (!(in >> field) || field < -32768 || field > 32767) return std::nullopt;
+  }
+  std::string rest;
+  if (in >> rest) return std::nullopt;
+  return GameState{Int16(fields[0]), Int16(fields[1]), Int16(fields[2]),
+                   Int16(fields[3]), Int16(fields[4]), Int16(fields[5])};
+}
+
+std::optional<std::vector<GameState>> readNight(const char* text) {
+  std::vector<GameState> states;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty()) continue;
+    const std::optional<GameState> state = readState(line);
+    if (!state) return std::nullopt;
+    states.push_back(*state);
+  }
+  if (states.empty()) return std::nullopt;
+  return states;
+}
+
+}  // namespace
+
+extern "C" {
+
+// Solves every state the opening can reach, so that any later question is a look-up;
+// answers the opening's chance.
+EMSCRIPTEN_KEEPALIVE double dorvalin_odds_solve() {
+  return hints().odds(odds::openingState(dorvalinStory())).best;
+}
+
+// Each answer's chance from this state. Empty for a state the page wrote wrong.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* state) {
+  const std::optional<GameState> now = readState(state);
+  return handedOut(now ? oddsHint(hints().odds(*now)) : "");
+}
+
+// How a night went, ended by the game or left by the door. Empty for a night the page
+// wrote wrong.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_verdict(const char* night) {
+  const std::optional<std::vector<GameState>> states = readNight(night);
+  if (!states) return handedOut("");
+  odds::NightHints& solver = hints();
+  solver.started(states->front());
+  for (std::size_t i = 0; i + 1 < states->size(); ++i) solver.pressed((*states)[i]);
+  return handedOut(verdictLine(solver.verdict(states->back())));
+}
+
+}  // extern "C"

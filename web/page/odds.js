@@ -1,0 +1,59 @@
+// The player's question "what are my chances?", sent to the odds worker (odds_worker.js),
+// which plays copies of the turns with draws of its own: asking never changes the game.
+// The worker starts after the first screen; a question asked before it has solved the
+// night waits for the solve.
+const SOLVED_MARK = 'dorvalin-odds-solved';
+
+export class Odds {
+  #worker = null;
+  #questions = new Map();
+  #next = 0;
+  #failed = false;
+  solved = false;
+
+  // Starts the worker, once.
+  start() {
+    if (this.#worker) return;
+    this.#worker = new Worker(new URL('odds-worker.js', import.meta.url), { type: 'module' });
+    this.#worker.onmessage = ({ data }) => this.#heard(data);
+    this.#worker.onerror = () => this.#fail();
+  }
+
+  // Each answer's chance from this state (engine.js's state()), in the game's words.
+  answers(state) {
+    return this.#ask({ answers: state });
+  }
+
+  // How a night went: the state before each press, then the state now.
+  verdict(states) {
+    return this.#ask({ verdict: states.join('\n') });
+  }
+
+  #ask(question) {
+    this.start();
+    if (this.#failed) return Promise.resolve(null);
+    const id = this.#next++;
+    this.#worker.postMessage({ id, ...question });
+    return new Promise((done) => this.#questions.set(id, done));
+  }
+
+  #heard(data) {
+    if ('solvedIn' in data) {
+      this.solved = true;
+      // For the benchmark: how long the solve took inside the worker.
+      performance.mark(SOLVED_MARK, { detail: data.solvedIn });
+    } else if ('failed' in data) {
+      this.#fail();
+    } else {
+      this.#questions.get(data.id)?.(data.text || null);
+      this.#questions.delete(data.id);
+    }
+  }
+
+  // Without the solver every question has no answer; the game itself goes on.
+  #fail() {
+    this.#failed = true;
+    for (const done of this.#questions.values()) done(null);
+    this.#questions.clear();
+  }
+}
