@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kDomain = "dorvalin";
 Language spokenLanguage = Language::Russian;
+// The catalogue handed over by speakFrom; empty when gettext's is read.
+std::unordered_map<std::string, std::string> handedCatalogue;
 
 }  // namespace
 
@@ -25,6 +27,7 @@ std::filesystem::path localeFolderOfThisProgram() {
 
 bool speak(Language language, const std::filesystem::path& localeFolder) {
   spokenLanguage = Language::Russian;
+  handedCatalogue.clear();
   if (language == Language::Russian) return true;
   const std::string name(nameOf(language));
   std::error_code error;
@@ -53,10 +56,19 @@ std::string speakChosen(std::optional<Language> asked, Language otherwise) {
          std::string(nameOf(*asked)) + "/LC_MESSAGES/" + kDomain + ".mo)";
 }
 
+void speakFrom(std::unordered_map<std::string, std::string> entries) {
+  handedCatalogue = std::move(entries);
+  spokenLanguage = Language::English;
+}
+
 std::string translated(std::string_view russian) {
   // The empty text would fetch the catalogue's header.
   if (spokenLanguage == Language::Russian || russian.empty()) return std::string(russian);
   const std::string key(russian);
+  if (!handedCatalogue.empty()) {
+    const auto found = handedCatalogue.find(key);
+    return found == handedCatalogue.end() ? key : found->second;
+  }
   return dgettext(kDomain, key.c_str());
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "i18n/language.h"
 #include "i18n/formatted.h"
@@ -27,6 +28,11 @@ Language spoken();
 // program's catalogue. A missing catalogue leaves Russian spoken; for an edition asked
 // for by name that is an error, told in the returned message (empty when all is well).
 std::string speakChosen(std::optional<Language> asked, Language otherwise);
+
+// From now on translated() speaks English from these entries, Russian text to English:
+// for a program that is handed the catalogue rather than finding one installed (the
+// page's odds, which run in a worker of the browser).
+void speakFrom(std::unordered_map<std::string, std::string> entries);
 
 // The text in the spoken language.
 std::string translated(std::string_view russian);

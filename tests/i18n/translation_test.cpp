@@ -60,6 +60,20 @@ TEST_F(TranslationTest, WithoutTheCatalogueRussianStays) {
   EXPECT_EQ(speakChosen(std::nullopt, Language::English), "");
 }
 
+TEST_F(TranslationTest, AHandedCatalogueIsReadInPlaceOfTheInstalledOneUntilRussianIsSpoken) {
+  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  speakFrom({{std::string(kKnown), "Handed over."}});
+  EXPECT_EQ(spoken(), Language::English);
+  EXPECT_EQ(translated(kKnown), "Handed over.");
+  // Not in the handed catalogue: as written, not the installed one's English.
+  EXPECT_EQ(translated("Ходов: %d, из них зря: %d"), "Ходов: %d, из них зря: %d");
+  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(translated(kKnown), kKnownInEnglish);
+  speakFrom({{std::string(kKnown), "Handed over."}});
+  ASSERT_TRUE(speak(Language::Russian, {}));
+  EXPECT_EQ(translated(kKnown), kKnown);
+}
+
 TEST_F(TranslationTest, TheScreenTranslatesWhatTheStoryNarratesAndNothingElse) {
   ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
   TurnRecord record;
