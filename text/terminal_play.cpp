@@ -179,10 +179,12 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       }
       if (sent && isOddsKey(*sent)) {
         // The first answer can take the whole night's solving, a few seconds.
-        if (!std::exchange(oddsAsked, true)) std::cout << " Считаю шансы…\n" << std::flush;
+        if (!std::exchange(oddsAsked, true)) {
+          std::cout << " " << odds::kWorkingOutTheOddsLine << "\n" << std::flush;
+        }
         if (hints.nightIsOver(session.state())) {
           for (const std::string& line :
-               wrapText(verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
+               wrapText(odds::verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
             std::cout << " " << line << "\n";
           }
         } else {
