@@ -10,6 +10,8 @@
 //   Press, PressAndRepaint   one answer press with sound muted (no audio device): the
 //                            rules, the end-of-turn update and its mood picture read from
 //                            disk; the second adds the window's repaint.
+//   Hint                     one ask for the odds from a state reached in play, the night
+//                            solved ahead as the window does: the answer and its repaint.
 //   CueGap/N                 the silence between consecutive cues of one turn, measured
 //                            in the output of SDL's disk driver: 0 cues already in the
 //                            device's format, 1 and 2 cues like the game's (22050 Hz mono,
@@ -173,6 +175,32 @@ void press(benchmark::State& state, bool repaint) {
 }
 BENCHMARK_CAPTURE(press, handler, false)->Name("Press")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(press, repaint, true)->Name("PressAndRepaint")->Unit(benchmark::kMicrosecond);
+
+// One ask for the odds, from where a seeded night stands after Left and Yes, with the
+// night already solved in the background as the window does once it is shown: the
+// solver's answer, its panel and the window's repaint.
+void hint(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "off", 1);
+  dorvalin::GeneratorRandom random(20261213);
+  dorvalin::GameWindow window(dorvalin::dorvalinStory(), random, {DORVALIN_SOURCE_DIR});
+  window.newGame();
+  window.show();
+  window.onAnswer(dorvalin::ChoiceButton::Left);
+  window.onAnswer(dorvalin::ChoiceButton::Yes);
+  const auto* panel = window.findChild<QWidget*>(QStringLiteral("oddsPanel"));
+  window.onOdds();
+  while (!panel->accessibleName().startsWith(QStringLiteral("Шанс"))) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.onOdds();  // puts them away
+    state.ResumeTiming();
+    window.onOdds();
+    window.repaint();
+  }
+}
+BENCHMARK(hint)->Name("Hint")->Unit(benchmark::kMicrosecond);
 
 // A cue whose every sample has the given sign, so that where one cue ends and the next
 // begins can be read off the played stream.
