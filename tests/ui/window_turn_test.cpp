@@ -62,8 +62,10 @@ const Story& answerStory() {
   return story;
 }
 
+// The turns the window plays. The window's odds play the story's turns too, on a thread of
+// their own: those are not logged here.
 std::vector<std::string>& turnLog() {
-  static std::vector<std::string> log;
+  thread_local std::vector<std::string> log;
   return log;
 }
 

@@ -76,14 +76,21 @@ bool isExitKey(const QEvent& event) {
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// M, or Ь, its key on the Russian layout, with no modifier but Shift.
-bool isMuteKey(const QEvent& event) {
+// One key by its letter on the Latin layout and on the Russian one, with no modifier but
+// Shift.
+bool isLetterKey(const QEvent& event, QChar latin, QChar russian) {
   if (event.type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(event);
   const QString text = key.text().toLower();
   return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
-         (text == QStringLiteral("m") || text == QStringLiteral("ь"));
+         text.size() == 1 && (text.front() == latin || text.front() == russian);
 }
+
+// M, or Ь, its key on the Russian layout: the cues off and on.
+bool isMuteKey(const QEvent& event) { return isLetterKey(event, u'm', u'ь'); }
+
+// I, or Ш, its key on the Russian layout: the odds.
+bool isOddsKey(const QEvent& event) { return isLetterKey(event, u'i', u'ш'); }
 
 // F2 or Ctrl+N, a new night at any time; Enter and Return too once the night is over.
 bool isNewNightKey(const QEvent& event, bool nightIsOver) {
@@ -95,15 +102,6 @@ bool isNewNightKey(const QEvent& event, bool nightIsOver) {
            (nightIsOver && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter));
   }
   return modifiers == Qt::ControlModifier && key.key() == Qt::Key_N;
-}
-
-// Ш, or I, the same key on the Latin layout, with no modifier but Shift.
-bool isOddsKey(const QEvent& event) {
-  if (event.type() != QEvent::KeyPress) return false;
-  const auto& key = static_cast<const QKeyEvent&>(event);
-  const QString text = key.text().toLower();
-  return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
-         (text == QStringLiteral("ш") || text == QStringLiteral("i"));
 }
 
 QString fromUtf8(std::string_view text) {
