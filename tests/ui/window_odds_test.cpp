@@ -1,7 +1,7 @@
 // The odds in the window: each answer's chance from where the player stands, by the odds
-// button and by Ш/I, named for a screen reader (tests/ui/screen_reader_test.py hears them); how the night went at its end; a solve that
-// is still under way when asked, or when the window closes; and a night that asking for
-// the odds leaves exactly as it was.
+// button and by Ш/I, named for a screen reader (screen_reader_test.py hears them); how the
+// night went at its end; a solve that is still under way when asked, or when the window
+// closes; and a night that asking for the odds leaves exactly as it was.
 
 #include <QApplication>
 #include <QLabel>
@@ -18,20 +18,21 @@
 namespace dorvalin::ui_test {
 namespace {
 
-// Да tosses a coin for home or death, Нет dies, Налево turns into the lane (scene 1), where
-// Направо goes home; Направо and Прямо change nothing at the start.
+// Да tosses a coin for home or death wherever the player stands, Нет dies at the start,
+// Налево turns into the lane (scene 1), where Направо goes home; Направо and Прямо change
+// nothing at the start.
 const Story& coinStory() {
   static const Story story{
       "Перекрёсток.",
       {RuleList{{DrawPoint{"coin", [](Turn& t) { return t.intRnd(2); }},
                  SceneRule{"heads",
-                           [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(0.0F); },
+                           [](const Turn& t) { return t.drawn == Single(0.0F); },
                            [](Turn& t) {
                              t.narrate("Орёл: вы дома.");
                              t.state.scene = Int16(kSceneHome);
                            }},
                  SceneRule{"tails",
-                           [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(1.0F); },
+                           [](const Turn& t) { return t.drawn == Single(1.0F); },
                            [](Turn& t) {
                              t.narrate("Решка.");
                              t.state.health = 0;
@@ -87,7 +88,8 @@ struct AskWay {
 };
 
 const AskWay kAskWays[] = {
-    {"Button", [](QWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("odds"), Qt::LeftButton); }},
+    {"Button",
+     [](QWidget& w) { QTest::mouseClick(w.findChild<QPushButton*>("odds"), Qt::LeftButton); }},
     {"LatinI", [](QWidget& w) { sendText(w, Qt::Key_I, "i"); }},
     {"RussianSha", [](QWidget& w) { sendText(w, Qt::Key_unknown, "ш"); }},
     {"CapitalSha", [](QWidget& w) { sendText(w, Qt::Key_unknown, "Ш"); }},
@@ -189,7 +191,9 @@ TEST_F(Odds, AskingBeforeEveryPressNeverChangesTheNight) {
   const auto playNight = [this](bool ask) {
     GeneratorRandom random(20261213);
     GameWindow window(dorvalinStory(), random, {media.path()},
-                      [](QWidget*, const QString& message) { ADD_FAILURE() << message.toStdString(); });
+                      [](QWidget*, const QString& message) {
+                        ADD_FAILURE() << message.toStdString();
+                      });
     window.newGame();
     // Shown, the window starts solving the night; the one that is never asked need not.
     if (ask) window.show();

@@ -176,7 +176,8 @@ TEST(TurnAnnouncement, IsThePassageThenEachChangedNumber) {
             QStringLiteral("Удар.\nЗдоровье 62.\nДеньги 0."));
   EXPECT_EQ(turnAnnouncement(QStringLiteral("Удар."), {{QStringLiteral("Здоровье"), QStringLiteral("0")}},
                              QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")),
-            QStringLiteral("Удар.\nЗдоровье 0.\nДо дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0"));
+            QStringLiteral("Удар.\nЗдоровье 0.\nДо дома вы не дошли. Ночь окончена.\n"
+                           "Ночей: 1, дома: 0"));
 }
 
 // Played from the keyboard alone: Tab to a button, then Space, Return or Enter.

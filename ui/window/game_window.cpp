@@ -229,9 +229,10 @@ void GameWindow::buildControls() {
   connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
   setTabOrder(exit_, newNight_);
 
-  // The odds are asked for from the free corner above Left; they are told over the status
-  // panel, which they stand for better than its numbers do, until the next press.
-  oddsButton_ = placed<QPushButton>(this, "odds", twips(3000, 30, 840, 300), QStringLiteral("Шансы"));
+  // The odds are asked for from the free corner above Left. They cover the status panel
+  // until the next press: the chance of home says more than the numbers it hides.
+  oddsButton_ =
+      placed<QPushButton>(this, "odds", twips(3000, 30, 840, 300), QStringLiteral("Шансы"));
   oddsButton_->setText(QStringLiteral("Шансы"));
   oddsButton_->setToolTip(QStringLiteral("Шансы добраться домой (Ш/I)"));
   oddsButton_->setAutoDefault(true);
@@ -481,8 +482,9 @@ void GameWindow::showOdds() {
   const std::optional<odds::Odds> odds = odds_.odds(session_.state());
   oddsWaited_ = !odds;
   if (oddsWaited_) solveOddsAhead();
-  oddsPanel_->setText(odds ? oddsPanelText(*odds) : fromUtf8(odds::kWorkingOutTheOddsLine));
-  oddsPanel_->setAccessibleName(odds ? oddsSpoken(*odds) : fromUtf8(odds::kWorkingOutTheOddsLine));
+  const QString working = fromUtf8(odds::kWorkingOutTheOddsLine);
+  oddsPanel_->setText(odds ? oddsPanelText(*odds) : working);
+  oddsPanel_->setAccessibleName(odds ? oddsSpoken(*odds) : working);
   oddsPanel_->show();
   announcer_->announce(oddsPanel_->accessibleName());
 }
@@ -491,7 +493,8 @@ void GameWindow::showVerdict() {
   const std::optional<odds::NightVerdict> verdict = odds_.verdict(session_.state());
   oddsWaited_ = !verdict;
   if (oddsWaited_) solveOddsAhead();
-  verdict_ = verdict ? fromUtf8(odds::verdictLine(*verdict)) : fromUtf8(odds::kWorkingOutTheOddsLine);
+  verdict_ = fromUtf8(verdict ? odds::verdictLine(*verdict)
+                              : std::string(odds::kWorkingOutTheOddsLine));
 }
 
 void GameWindow::oddsSolved() {

@@ -29,7 +29,8 @@ QString oddsPanelText(const odds::Odds& odds) {
   if (odds::namedBest(odds, odds.bestAnswer)) {
     QString best = fromUtf8(odds::kBestAnswerWords);
     best[0] = best[0].toUpper();
-    text += QStringLiteral("<p>%1 — «%2».</p>").arg(best, fromUtf8(odds::answerWord(odds.bestAnswer)));
+    text += QStringLiteral("<p>%1 — «%2».</p>")
+                .arg(best, fromUtf8(odds::answerWord(odds.bestAnswer)));
   }
   return text;
 }
