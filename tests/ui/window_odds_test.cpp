@@ -185,6 +185,24 @@ TEST_F(Odds, AskedOnlyAtTheEndTheyTellHowTheNightWent) {
   EXPECT_TRUE(panel()->isHidden());
 }
 
+// A window not yet shown has not started solving: the whole night is played before the
+// solve, and the verdict still knows every press of it.
+TEST_F(Odds, TheVerdictCountsThePressesMadeBeforeTheNightWasSolved) {
+  load(coinStory());
+  window->onAnswer(ChoiceButton::Left);
+  random.push(0.9F);  // tails
+  window->onAnswer(ChoiceButton::Yes);
+  window->onOdds();
+  EXPECT_EQ(ending(), QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0\n"
+                                     "Считаю шансы…"));
+  const QString verdict = QStringLiteral(
+      "Ночь начиналась с шансом 100,0 %. Всё решил ход 2: лучшим там был ответ «направо» — "
+      "100,0 %.");
+  waitFor([&] { return ending().endsWith(verdict); });
+  EXPECT_EQ(ending(),
+            QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0\n") + verdict);
+}
+
 // The game's own night: the same draws, passages and numbers whether or not the odds are
 // asked for before every press.
 TEST_F(Odds, AskingBeforeEveryPressNeverChangesTheNight) {
