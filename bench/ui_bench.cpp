@@ -12,6 +12,8 @@
 //                            disk; the second adds the window's repaint. Counters split
 //                            the presses within a night (in_night_us) from the one that
 //                            ends it (night_end_us), which also stores the tally.
+//   Hint                     one ask for the odds from a state reached in play, the night
+//                            solved ahead as the window does: the answer and its repaint.
 //   CueGap/N                 the silence between consecutive cues of one turn, measured
 //                            in the output of SDL's disk driver: 0 cues already in the
 //                            device's format, 1 and 2 cues like the game's (22050 Hz mono,
@@ -187,6 +189,32 @@ BENCHMARK_CAPTURE(press, handler, false)->Name("Press")->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(press, repaint, true)->Name("PressAndRepaint")->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// One ask for the odds, from where a seeded night stands after Left and Yes, with the
+// night already solved in the background as the window does once it is shown: the
+// solver's answer, its panel and the window's repaint.
+void hint(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "off", 1);
+  dorvalin::GeneratorRandom random(20261213);
+  dorvalin::GameWindow window(dorvalin::dorvalinStory(), random, {DORVALIN_SOURCE_DIR});
+  window.newGame();
+  window.show();
+  window.onAnswer(dorvalin::ChoiceButton::Left);
+  window.onAnswer(dorvalin::ChoiceButton::Yes);
+  const auto* panel = window.findChild<QWidget*>(QStringLiteral("oddsPanel"));
+  window.onOdds();
+  while (!panel->accessibleName().startsWith(QStringLiteral("Шанс"))) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.onOdds();  // puts them away
+    state.ResumeTiming();
+    window.onOdds();
+    window.repaint();
+  }
+}
+BENCHMARK(hint)->Name("Hint")->Unit(benchmark::kMicrosecond);
 
 // A cue whose every sample has the given sign, so that where one cue ends and the next
 // begins can be read off the played stream.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "i18n/marker.h"
-#include "solver/night_hints.h"
+#include "solver/odds_words.h"
 
 namespace dorvalin {
 
@@ -24,10 +24,8 @@ constexpr bool isOddsKey(std::string_view sent) {
   return false;
 }
 
-// The chance from here under the best play and each answer's, one line each.
+// The chance from here under the best play and each answer's, one line each, in columns.
+// (How a night went is odds::verdictLine, for the caller to wrap.)
 std::string oddsHint(const odds::Odds& odds);
-// One sentence, for the caller to wrap: the chance the night began with, and the answer
-// that was best at the press that decided it.
-std::string verdictLine(const odds::NightVerdict& verdict);
 
 }  // namespace dorvalin

@@ -182,11 +182,11 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       if (sent && isOddsKey(*sent)) {
         // The first answer can take the whole night's solving, a few seconds.
         if (!std::exchange(oddsAsked, true)) {
-          std::cout << " " << i18n::translated(N_("Считаю шансы…")) << "\n" << std::flush;
+          std::cout << " " << odds::workingOutTheOddsLine() << "\n" << std::flush;
         }
         if (hints.nightIsOver(session.state())) {
           for (const std::string& line :
-               wrapText(verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
+               wrapText(odds::verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
             std::cout << " " << line << "\n";
           }
         } else {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Photographs the real game window as a player sees it: under a virtual X server (Xvfb)
 # with a plain window manager for the title bar, at the start and after three answers
-# (Right, Straight, Yes), clicked with xdotool. Writes docs/screenshot-start.png and
-# docs/screenshot.png, each cropped to the window and its frame.
+# (Right, Straight, Yes), clicked with xdotool, then with the odds shown in a second night
+# and at its end. Writes docs/screenshot-start.png, docs/screenshot.png,
+# docs/screenshot-odds.png and docs/screenshot-night-over.png, each cropped to the window
+# and its frame.
 #
 # Needs xvfb, xauth, imagemagick, xdotool and icewm (a window manager that honours the
 # window's "title only" frame). Sound is off (no audio driver), so each turn is over at
@@ -28,9 +30,11 @@ for _ in $(seq 50); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-SDL_AUDIODRIVER=off "$build/ui/dorvalin" &
+# A settings folder of its own: the photographs show a first evening's tally.
+settings=$(mktemp -d)
+SDL_AUDIODRIVER=off XDG_CONFIG_HOME="$settings" "$build/ui/dorvalin" &
 game=$!
-trap 'kill $game $wm 2>/dev/null || true' EXIT
+trap 'kill $game $wm 2>/dev/null || true; rm -rf "$settings"' EXIT
 
 # By its process: without a locale the legacy copy of the Cyrillic title matches nothing.
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" | head -n1)
@@ -57,3 +61,17 @@ click 340 44   # pravo
 click 284 36   # Прямо
 click 228 104  # da
 shoot docs/screenshot.png
+# A second night: Left, then the odds, asked for by their key once the night's solve (a
+# few seconds) is done; then hit the stranger, and Left at the crowd is the rockers' den
+# (or the stranger wins the fight first). The odds asked for, the ending says how the
+# night went.
+xdotool key --window "$window" F2
+sleep 0.5
+click 228 52   # levo
+sleep 5
+xdotool key --window "$window" i
+sleep 1
+shoot docs/screenshot-odds.png
+click 228 104  # da
+click 228 52   # levo
+shoot docs/screenshot-night-over.png

@@ -22,7 +22,9 @@ std::string controlOf(std::size_t n) {
 
 // What each turn saw: the button, the value it drew and the cash it found.
 std::vector<std::string>& turns() {
-  static std::vector<std::string> log;
+  // The window's odds play copies of these turns on a thread of their own: only the
+  // window's turns, on this thread, are the test's.
+  thread_local std::vector<std::string> log;
   return log;
 }
 

@@ -6,7 +6,9 @@ bus told that a screen reader is on (Qt loads its accessibility bridge only then
 once to read the window as it opens (each control's role and name, the numbers as whole
 text, the picture's condition), once to press Right through the button's accessible
 action and Tab while the turn's blows sound (the passage and the changed health as a
-notification while the focus stays put, the Tab heard at once and acting after the turn).
+notification while the focus stays put, the Tab heard at once and acting after the turn),
+and once to play a night to its end: the odds asked for, a press that changes nothing,
+the mute key, and the ending with how the night went.
 
     dbus-run-session -- /usr/bin/python3 screen_reader_test.py PROGRAM
 
@@ -33,6 +35,10 @@ START_BOUND = 30
 TURN_BOUND = 30
 
 TAB_KEYSYM = 0xFF09
+M_KEYSYM = 0x006D
+
+# The night's solve takes a few seconds of one core, many more under the sanitizers.
+SOLVE_BOUND = 240
 
 # Every child of the window a reader meets, by name and role. The announcer is there too,
 # nameless until the first turn and hidden.
@@ -48,6 +54,9 @@ CONTROLS = [
     ("Новая ночь", "push button"),
     ("", "label"),
     ("Ничего не изменилось.", "label"),
+    # The odds, asked for above Влево and shown over the status panel, hidden till then.
+    ("Шансы", "push button"),
+    ("", "label"),
     ("Деньги", "text"),
     ("Рассказ", "text"),
     ("Разделитель", "separator"),
@@ -145,6 +154,12 @@ class Recorder:
         self.keys.append((time.monotonic(), key.id))
         return False  # not consumed: the program gets the key back
 
+    def announced(self, after, starting=""):
+        """What the window told the reader since `after` that starts so, in order."""
+        return [source for stamp, type_, detail, source, role in self.events
+                if stamp >= after and type_ == "object:state-changed:showing" and detail == 1
+                and role == "notification" and source.startswith(starting)]
+
     def first(self, kind, role=None, name=None, after=0.0):
         """The first such event since `after`; a state change only as the state is set."""
         for stamp, type_, detail, source, source_role in self.events:
@@ -170,8 +185,12 @@ class TheGame(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.heard = Recorder()
+        # The tally and the mute choice go to a settings folder of the test's own.
+        cls.settings = tempfile.TemporaryDirectory()
+        cls.addClassCleanup(cls.settings.cleanup)
         env = dict(os.environ, DISPLAY=DISPLAY, QT_QPA_PLATFORM="xcb",
-                   SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull)
+                   SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull,
+                   XDG_CONFIG_HOME=cls.settings.name)
         env.pop("WAYLAND_DISPLAY", None)
         cls.game = subprocess.Popen([PROGRAM], env=env, cwd=tempfile.gettempdir())
         cls.addClassCleanup(cls.stop_game)
@@ -285,6 +304,52 @@ class OneTurn(TheGame):
     def test_the_picture_tells_the_new_condition(self):
         health = int(text_of(self.controls["Здоровье"]))
         self.assertEqual(self.controls["Состояние"].get_description(), condition(health))
+
+
+class ANightToItsEnd(TheGame):
+    """The odds asked for at the opening, Да there (which changes nothing), M, then Влево,
+    Да, and Влево again until the night is over: the rockers' den, or the stranger's fists
+    on the way."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.asked_at = cls.press("Шансы")
+        pump_until(lambda: cls.heard.announced(cls.asked_at, "Шанс добраться домой"),
+                   SOLVE_BOUND, "the odds")
+        cls.nothing_at = cls.press("Да")
+        pump_until(lambda: cls.heard.announced(cls.nothing_at), TURN_BOUND,
+                   "the press that changed nothing to be announced")
+        cls.muted_at = time.monotonic()
+        Atspi.generate_keyboard_event(M_KEYSYM, None, Atspi.KeySynthType.SYM)
+        pump_until(lambda: cls.heard.announced(cls.muted_at), TURN_BOUND, "the mute notice")
+        cls.night_at = time.monotonic()
+        for name in ["Влево", "Да"] + ["Влево"] * 8:
+            pressed_at = cls.press(name)
+            pump_until(lambda: cls.heard.announced(pressed_at), TURN_BOUND,
+                       f"{name} to be announced")
+            if "Ночь окончена." in cls.heard.announced(pressed_at)[0]:
+                break
+
+    def test_the_odds_are_heard_with_every_answer(self):
+        odds = self.heard.announced(self.asked_at, "Шанс добраться домой")[0].split("\n")
+        self.assertEqual(odds[0], "Шанс добраться домой при лучшей игре — 100,0 %.")
+        self.assertEqual([line.split(" — ")[0] for line in odds[1:]],
+                         ["да", "нет", "налево", "направо", "прямо"])
+        self.assertIn("налево — 100,0 %, лучший ответ.", odds)
+
+    def test_a_press_that_changes_nothing_is_heard_as_such(self):
+        self.assertEqual(self.heard.announced(self.nothing_at)[0], "Ничего не изменилось.")
+
+    def test_the_mute_key_is_heard(self):
+        self.assertEqual(self.heard.announced(self.muted_at)[0], "Звук выключен.")
+
+    def test_the_ending_is_heard_with_how_the_night_went(self):
+        # The passage, the health, then the ending's lines, each a line of its own.
+        ending = self.heard.announced(self.night_at)[-1].split("\n")
+        self.assertEqual(ending[-3:-1], ["До дома вы не дошли. Ночь окончена.",
+                                         "Ночей: 1, дома: 0"])
+        self.assertTrue(ending[-1].startswith("Ночь начиналась с шансом 100,0 %."), ending[-1])
 
 
 if __name__ == "__main__":

@@ -59,9 +59,10 @@ TEST_F(EnglishWindow, EveryControlIsNamedInEnglish) {
     EXPECT_FALSE(name.contains(kCyrillic)) << control->objectName().toStdString() << ": "
                                            << name.toStdString();
     // A tooltip starts with the name; what follows names the window's keys, which are
-    // the Russian edition's.
+    // the Russian edition's, by their Latin letters only.
     if (!control->toolTip().isEmpty()) {
       EXPECT_TRUE(control->toolTip().startsWith(name)) << control->toolTip().toStdString();
+      EXPECT_FALSE(control->toolTip().contains(kCyrillic)) << control->toolTip().toStdString();
     }
   }
   EXPECT_EQ(control<QLineEdit>("life")->accessibleName(), english("Здоровье"));

@@ -66,6 +66,8 @@ const ControlRow kControls[] = {
     {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо (Alt+→)"},
     {"end", "QPushButton", {256, 72, 57, 65}, "Выход"},
     {"newNight", "QPushButton", {24, 118, 137, 23}, "Новая ночь (Enter, F2, Ctrl+N)"},
+    // In the free corner above Left.
+    {"odds", "QPushButton", {200, 2, 56, 20}, "Шансы добраться домой (Ш/I)"},
     {"money", "QLineEdit", {112, 96, 49, 19}, ""},
     {"Text3", "QTextEdit", {8, 144, 473, 83}, ""},
     {"Line1", "QFrame", {192, 0, 1, 144}, ""},
@@ -76,6 +78,8 @@ const ControlRow kControls[] = {
     // Over the two pictures, only at a night's end.
     {"ending", "QLabel", {8, 8, 176, 82}, ""},
     {"nothingChanged", "QLabel", {8, 118, 176, 23}, ""},
+    // Over the status panel, only when asked for.
+    {"oddsPanel", "QLabel", {8, 8, 176, 133}, ""},
     // Takes no room: it is there to be heard by a screen reader.
     {"announcer", "QWidget", {0, 0, 0, 0}, ""},
 };
@@ -135,7 +139,7 @@ TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
 
 TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
   const QStringList expected = {"life", "da",    "net",   "levo", "Прямо",
-                                "pravo", "end", "newNight", "money", "Text3", "life"};
+                                "pravo", "end", "newNight", "odds", "money", "Text3", "life"};
   QStringList order;
   QWidget* widget = control<QWidget>("life");
   order << widget->objectName();
@@ -169,6 +173,7 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"pravo", QAccessible::Button, "Вправо"},
       {"end", QAccessible::Button, "Выход"},
       {"newNight", QAccessible::Button, "Новая ночь"},
+      {"odds", QAccessible::Button, "Шансы"},
       {"life", QAccessible::EditableText, "Здоровье"},
       {"money", QAccessible::EditableText, "Деньги"},
       {"Text3", QAccessible::EditableText, "Рассказ"},

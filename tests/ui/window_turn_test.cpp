@@ -62,8 +62,10 @@ const Story& answerStory() {
   return story;
 }
 
+// The turns the window plays. The window's odds play the story's turns too, on a thread of
+// their own: those are not logged here.
 std::vector<std::string>& turnLog() {
-  static std::vector<std::string> log;
+  thread_local std::vector<std::string> log;
   return log;
 }
 
@@ -174,7 +176,8 @@ TEST(TurnAnnouncement, IsThePassageThenEachChangedNumber) {
             QStringLiteral("Удар.\nЗдоровье 62.\nДеньги 0."));
   EXPECT_EQ(turnAnnouncement(QStringLiteral("Удар."), {{QStringLiteral("Здоровье"), QStringLiteral("0")}},
                              QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")),
-            QStringLiteral("Удар.\nЗдоровье 0.\nДо дома вы не дошли. Ночь окончена. Ночей: 1, дома: 0"));
+            QStringLiteral("Удар.\nЗдоровье 0.\nДо дома вы не дошли. Ночь окончена.\n"
+                           "Ночей: 1, дома: 0"));
 }
 
 // Played from the keyboard alone: Tab to a button, then Space, Return or Enter.

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "i18n/translation.h"
+
 namespace dorvalin {
 
 namespace {
@@ -13,14 +15,16 @@ struct AnswerKey {
   Qt::Key arrow;          // with Alt; Qt::Key_unknown for a letter
   const char16_t* letters;  // the Russian and the Latin letter, lower case
   const char16_t* name;
+  // The English edition names only the Latin letter: its player has no Cyrillic keys.
+  const char16_t* latinName;
 };
 
 constexpr std::array kAnswerKeys = {
-    AnswerKey{ChoiceButton::Yes, Qt::Key_unknown, u"дd", u"Д/D"},
-    AnswerKey{ChoiceButton::No, Qt::Key_unknown, u"нn", u"Н/N"},
-    AnswerKey{ChoiceButton::Left, Qt::Key_Left, u"", u"Alt+←"},
-    AnswerKey{ChoiceButton::Right, Qt::Key_Right, u"", u"Alt+→"},
-    AnswerKey{ChoiceButton::Straight, Qt::Key_Up, u"", u"Alt+↑"},
+    AnswerKey{ChoiceButton::Yes, Qt::Key_unknown, u"дd", u"Д/D", u"D"},
+    AnswerKey{ChoiceButton::No, Qt::Key_unknown, u"нn", u"Н/N", u"N"},
+    AnswerKey{ChoiceButton::Left, Qt::Key_Left, u"", u"Alt+←", u"Alt+←"},
+    AnswerKey{ChoiceButton::Right, Qt::Key_Right, u"", u"Alt+→", u"Alt+→"},
+    AnswerKey{ChoiceButton::Straight, Qt::Key_Up, u"", u"Alt+↑", u"Alt+↑"},
 };
 
 }  // namespace
@@ -42,7 +46,10 @@ std::optional<ChoiceButton> answerOfKey(const QKeyEvent& key) {
 
 QString answerKeyName(ChoiceButton button) {
   for (const AnswerKey& answer : kAnswerKeys) {
-    if (answer.button == button) return QString::fromUtf16(answer.name);
+    if (answer.button == button) {
+      const bool english = i18n::spoken() == i18n::Language::English;
+      return QString::fromUtf16(english ? answer.latinName : answer.name);
+    }
   }
   return {};
 }

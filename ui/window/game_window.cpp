@@ -19,12 +19,14 @@
 
 #include "core/mood_picture.h"
 #include "i18n/translation.h"
+#include "story/scenes.h"
 #include "ui/media/media_lookup.h"
 #include "ui/media/mood_picture_loader.h"
 #include "ui/window/answer_keys.h"
 #include "ui/window/app_info.h"
 #include "ui/window/built_in_pictures.h"
 #include "ui/window/narration_font.h"
+#include "ui/window/odds_panel_text.h"
 #include "ui/window/screen_reader.h"
 #include "ui/window/turn_announcer.h"
 #include "ui/window/window_settings.h"
@@ -43,6 +45,11 @@ constexpr QSize kClientSize(7365 / 15, 3525 / 15);
 // Long enough after the window is shown for its first paint to be on screen (50 to 80 ms
 // from the start), short against the time anyone takes to read the opening passage.
 constexpr auto kLoadSoundAfterShow = std::chrono::milliseconds(300);
+
+// The end of a night is told over the pictures above the numbers; how the night went
+// needs the numbers' row too.
+constexpr QRect kEndingBox = twips(120, 120, 2640, 1230);
+constexpr QRect kEndingBoxWithVerdict = twips(120, 120, 2640, 1620);
 
 // Where each answer button sits, in ChoiceButton order.
 constexpr std::array<QRect, kChoiceButtonCount> kAnswerBoxes = {
@@ -70,14 +77,21 @@ bool isExitKey(const QEvent& event) {
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-// M, or Ь, its key on the Russian layout, with no modifier but Shift.
-bool isMuteKey(const QEvent& event) {
+// One key by its letter on the Latin layout and on the Russian one, with no modifier but
+// Shift.
+bool isLetterKey(const QEvent& event, QChar latin, QChar russian) {
   if (event.type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<const QKeyEvent&>(event);
   const QString text = key.text().toLower();
   return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
-         (text == QStringLiteral("m") || text == QStringLiteral("ь"));
+         text.size() == 1 && (text.front() == latin || text.front() == russian);
 }
+
+// M, or Ь, its key on the Russian layout: the cues off and on.
+bool isMuteKey(const QEvent& event) { return isLetterKey(event, u'm', u'ь'); }
+
+// I, or Ш, its key on the Russian layout: the odds.
+bool isOddsKey(const QEvent& event) { return isLetterKey(event, u'i', u'ш'); }
 
 // F2 or Ctrl+N, a new night at any time; Enter and Return too once the night is over.
 bool isNewNightKey(const QEvent& event, bool nightIsOver) {
@@ -165,7 +179,8 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
       }),
       gate_(*this, [this](const QObject& target, const QEvent& event) {
         return &target == exit_ || isExitKey(event);
-      }) {
+      }),
+      odds_(story) {
   muted_ = loadMuted();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(inEdition(DORVALIN_NAME));
@@ -203,7 +218,7 @@ void GameWindow::buildControls() {
   // The story box is full with the longest passages, so the end of a night is told over
   // the pictures above the numbers, which say nothing then, and its button stands in the
   // free strip under the numbers: no control moves.
-  ending_ = placed<QLabel>(this, "ending", twips(120, 120, 2640, 1230), QString());
+  ending_ = placed<QLabel>(this, "ending", kEndingBox, QString());
   ending_->setAlignment(Qt::AlignCenter);
   ending_->setWordWrap(true);
   ending_->setAutoFillBackground(true);
@@ -217,6 +232,27 @@ void GameWindow::buildControls() {
   newNight_->hide();
   connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
   setTabOrder(exit_, newNight_);
+
+  // The odds are asked for from the free corner above Left. They cover the status panel
+  // until the next press: the chance of home says more than the numbers it hides.
+  oddsButton_ =
+      placed<QPushButton>(this, "odds", twips(3000, 30, 840, 300), inEdition(N_("Шансы")));
+  oddsButton_->setText(inEdition(N_("Шансы")));
+  oddsButton_->setToolTip(inEdition(N_("Шансы добраться домой (Ш/I)")));
+  oddsButton_->setAutoDefault(true);
+  connect(oddsButton_, &QPushButton::clicked, this, &GameWindow::onOdds);
+  setTabOrder(newNight_, oddsButton_);
+  oddsPanel_ = placed<QLabel>(this, "oddsPanel", twips(120, 120, 2640, 1995), QString());
+  oddsPanel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  oddsPanel_->setWordWrap(true);
+  oddsPanel_->setTextFormat(Qt::RichText);
+  oddsPanel_->setAutoFillBackground(true);
+  oddsPanel_->setFrameShape(QFrame::StyledPanel);
+  oddsPanel_->setMargin(2);
+  smallerFont_ = font();
+  smallerFont_.setPointSizeF(font().pointSizeF() * 0.85);
+  oddsPanel_->setFont(smallerFont_);
+  oddsPanel_->hide();
 
   // The same strip, while a night goes on: a press that changed nothing says so there for a
   // moment, small, as the passage it would have repeated stays as it is.
@@ -232,7 +268,7 @@ void GameWindow::buildControls() {
   connect(nothingChangedShown_, &QTimer::timeout, nothingChanged_, &QWidget::hide);
 
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), inEdition(N_("Деньги")));
-  setTabOrder(newNight_, money_);
+  setTabOrder(oddsButton_, money_);
 
   narration_ = new QTextEdit(this);
   narration_->setObjectName(QStringLiteral("Text3"));
@@ -268,8 +304,9 @@ void GameWindow::buildControls() {
   moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), inEdition(N_("Состояние")));
 
   announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
-  // Drawn over the pictures it covers, which were made after it.
+  // Drawn over the pictures they cover, which were made after them.
   ending_->raise();
+  oddsPanel_->raise();
 
   life_->setFocus();
 }
@@ -281,6 +318,11 @@ void GameWindow::newGame() {
   const bool fromNewNightButton = newNight_->hasFocus();
   guarded([this] { session_.startNight(); });
   if (exitStatus_) return;
+  odds_.started(session_.state());
+  oddsAsked_ = false;
+  oddsWaited_ = false;
+  verdict_.clear();
+  oddsPanel_->hide();
   showNight();
   if (fromNewNightButton || focusWidget() == nullptr || !focusWidget()->isVisible()) {
     life_->setFocus();
@@ -299,7 +341,17 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 // open later, nor at the first click, where the first cue would sound late.
 void GameWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  QTimer::singleShot(kLoadSoundAfterShow, this, [this] { cues_.loadLibraryAhead(); });
+  QTimer::singleShot(kLoadSoundAfterShow, this, [this] {
+    cues_.loadLibraryAhead();
+    solveOddsAhead();
+  });
+}
+
+void GameWindow::solveOddsAhead() {
+  odds_.solve([this] {
+    // On the solving thread: the window hears of it on its own.
+    QMetaObject::invokeMethod(this, [this] { oddsSolved(); }, Qt::QueuedConnection);
+  });
 }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -314,6 +366,10 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     muted_ = !muted_;
     saveMuted(muted_);
     announcer_->announce(muted_ ? inEdition(N_("Звук выключен.")) : inEdition(N_("Звук включён.")));
+    return true;
+  }
+  if (isOddsKey(*event)) {
+    onOdds();
     return true;
   }
   if (isNewNightKey(*event, session_.nightIsOver())) {
@@ -343,9 +399,14 @@ void GameWindow::onAnswer(ChoiceButton button) {
   gate_.hold();
   announcer_->turnStarts();
   nothingChanged_->hide();
+  oddsPanel_->hide();
+  oddsWaited_ = false;
+  odds_.pressed(session_.state());
   PressOutcome outcome;
   guarded([&] { outcome = session_.press(button); });
   if (outcome.endedNight) saveTally(session_.tally());
+  // A player who asked for the odds in the night hears how it went, as its ending.
+  if (outcome.endedNight && oddsAsked_) showVerdict();
   if (!exitStatus_) {
     showNight();
     if (outcome.changedNothing) {
@@ -393,16 +454,66 @@ void GameWindow::narrate(std::string_view text) { narration_->setPlainText(inEdi
 
 void GameWindow::showNight() {
   const bool over = session_.nightIsOver();
-  ending_->setText(
-      over ? QStringLiteral("%1\n%2").arg(
-                 inEdition(session_.endingLine()),
-                 fromUtf8(tallyLine(session_.tally(), i18n::translated(kTallyFormat))))
-           : QString());
+  QStringList ending;
+  if (over) {
+    ending << inEdition(session_.endingLine())
+           << fromUtf8(tallyLine(session_.tally(), i18n::translated(kTallyFormat)));
+  }
+  if (over && !verdict_.isEmpty()) ending << verdict_;
+  ending_->setText(ending.join(QLatin1Char('\n')));
   ending_->setAccessibleName(ending_->text());
+  ending_->setGeometry(verdict_.isEmpty() ? kEndingBox : kEndingBoxWithVerdict);
+  ending_->setFont(verdict_.isEmpty() ? font() : smallerFont_);
   ending_->setVisible(over);
   for (QPushButton* answer : answers_) answer->setEnabled(!over);
   newNight_->setVisible(over);
   if (over) newNight_->setFocus();
+}
+
+void GameWindow::onOdds() {
+  if (exitStatus_ || deferredPastTheTurn([this] { onOdds(); })) return;
+  oddsAsked_ = true;
+  if (session_.nightIsOver()) {
+    showVerdict();
+    showNight();
+    announcer_->announce(verdict_);
+    return;
+  }
+  if (oddsPanel_->isVisible() && !oddsWaited_) {
+    oddsPanel_->hide();
+    return;
+  }
+  showOdds();
+}
+
+void GameWindow::showOdds() {
+  const std::optional<odds::Odds> odds = odds_.odds(session_.state());
+  oddsWaited_ = !odds;
+  if (oddsWaited_) solveOddsAhead();
+  const QString working = fromUtf8(odds::workingOutTheOddsLine());
+  oddsPanel_->setText(odds ? oddsPanelText(*odds) : working);
+  oddsPanel_->setAccessibleName(odds ? oddsSpoken(*odds) : working);
+  oddsPanel_->show();
+  announcer_->announce(oddsPanel_->accessibleName());
+}
+
+void GameWindow::showVerdict() {
+  const std::optional<odds::NightVerdict> verdict = odds_.verdict(session_.state());
+  oddsWaited_ = !verdict;
+  if (oddsWaited_) solveOddsAhead();
+  verdict_ = fromUtf8(verdict ? odds::verdictLine(*verdict)
+                              : odds::workingOutTheOddsLine());
+}
+
+void GameWindow::oddsSolved() {
+  if (exitStatus_ || !std::exchange(oddsWaited_, false)) return;
+  if (!session_.nightIsOver()) {
+    showOdds();
+    return;
+  }
+  showVerdict();
+  showNight();
+  announcer_->announce(verdict_);
 }
 
 void GameWindow::showLife(Int16 value) { life_->setText(QString::number(value.value())); }

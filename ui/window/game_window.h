@@ -3,6 +3,7 @@
 // the mood picture and the narration box. It owns the game and shows it: the window is
 // the Screen the story speaks through.
 
+#include <QFont>
 #include <QWidget>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "session/night_session.h"
 #include "ui/audio/cue_player.h"
 #include "ui/window/input_gate.h"
+#include "ui/window/odds_ahead.h"
 
 class QLabel;
 class QLineEdit;
@@ -44,6 +46,9 @@ class GameWindow : public QWidget, public Screen {
   void newGame();
   void onAnswer(ChoiceButton button);
   void onExit();
+  // The odds button or Ш/I: each answer's chance of home from here, or, once the night is
+  // over, how it went. Asked again while the night goes on, the odds hide.
+  void onOdds();
 
   // Screen, on the window's controls and the sound device.
   void narrate(std::string_view text) override;
@@ -62,7 +67,8 @@ class GameWindow : public QWidget, public Screen {
  protected:
   // The window manager's close is one more way out.
   void closeEvent(QCloseEvent* event) override;
-  // Sound is made ready while the player reads the first passage.
+  // Sound is made ready, and the night's odds solved, while the player reads the first
+  // passage.
   void showEvent(QShowEvent* event) override;
   // Esc and End end the game wherever the focus is in the window.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +84,14 @@ class GameWindow : public QWidget, public Screen {
   // At a night's end the ending and the tally, and the new night button; the answers live
   // only while the night goes on.
   void showNight();
+  // The odds from here in their panel, or word that they are being worked out.
+  void showOdds();
+  // How the night went, under its ending, when it is known.
+  void showVerdict();
+  // Starts the night's solve, if it is not under way or done.
+  void solveOddsAhead();
+  // The solve has finished: what was asked for meanwhile is shown.
+  void oddsSolved();
 
   NightSession session_;
   std::vector<std::filesystem::path> mediaFolders_;
@@ -88,11 +102,21 @@ class GameWindow : public QWidget, public Screen {
   // M (Ь on the Russian layout) silences the cues and brings them back; a muted cue takes
   // no time at all.
   bool muted_;
+  OddsAhead odds_;
+  // The odds were asked for in this night: its ending says how it went.
+  bool oddsAsked_ = false;
+  // Asked for before the solve was done: shown when it is.
+  bool oddsWaited_ = false;
+  QString verdict_;
 
   QPushButton* exit_ = nullptr;
   std::vector<QPushButton*> answers_;
   QLabel* ending_ = nullptr;
   QPushButton* newNight_ = nullptr;
+  QPushButton* oddsButton_ = nullptr;
+  QLabel* oddsPanel_ = nullptr;
+  // The odds and the verdict have more to say than the room they have.
+  QFont smallerFont_;
   // "Ничего не изменилось." for a moment after a press that changed nothing.
   QLabel* nothingChanged_ = nullptr;
   QTimer* nothingChangedShown_ = nullptr;

@@ -14,7 +14,11 @@ QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber
   for (const ChangedNumber& number : changed) {
     sentences << QStringLiteral("%1 %2.").arg(number.name, number.value);
   }
-  if (!closing.isEmpty()) sentences << closing.simplified();
+  // Each line of what closes the turn stays a line of its own: the tally has no full
+  // stop to end it before the verdict.
+  for (const QString& line : closing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    sentences << line.simplified();
+  }
   return sentences.join(QLatin1Char('\n'));
 }
 

@@ -22,8 +22,8 @@ struct ChangedNumber {
 };
 
 // What is said after a turn: the passage with its runs of blanks and line breaks closed up,
-// then each changed number as a sentence of its own, then what closes the turn (the end of
-// the night), if anything.
+// then each changed number as a sentence of its own, then each line of what closes the
+// turn (the end of the night, the tally, how the night went), if anything.
 QString turnAnnouncement(const QString& passage, const std::vector<ChangedNumber>& changed,
                          const QString& closing = {});
 

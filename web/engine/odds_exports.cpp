@@ -1,5 +1,5 @@
 // The odds of the night as the page's worker calls them, in the terminal's words
-// (text/odds_hint.h). A module of its own: the game's module, which the first screen
+// (text/odds_hint.h) and the page's edition. A module of its own: the game's module, which the first screen
 // waits for, carries no solver. A state travels as its six fields, "health cash
 // weaponCount scene rockersFriend hasShocker"; a night as such states, one a line: the
 // state before each press (the first is the opening) and the state now.
@@ -9,8 +9,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "i18n/translation.h"
 #include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "story/story.h"
@@ -57,9 +60,35 @@ std::optional<std::vector<GameState>> readNight(const char* text) {
   return states;
 }
 
+// "russian\x1fenglish" entries, each ended by "\x1e", as the worker sends the catalogue.
+std::unordered_map<std::string, std::string> readCatalogue(std::string_view text) {
+  std::unordered_map<std::string, std::string> entries;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\x1e');
+    const std::string_view entry = text.substr(0, end);
+    const std::size_t split = entry.find('\x1f');
+    if (split != std::string_view::npos) {
+      entries.emplace(entry.substr(0, split), entry.substr(split + 1));
+    }
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return entries;
+}
+
 }  // namespace
 
 extern "C" {
+
+// The edition the answers are worded in: English from the catalogue given, Russian when
+// it is empty.
+EMSCRIPTEN_KEEPALIVE void dorvalin_odds_speak(const char* catalogue) {
+  if (*catalogue == '\0') {
+    i18n::speak(i18n::Language::Russian, {});
+  } else {
+    i18n::speakFrom(readCatalogue(catalogue));
+  }
+}
 
 // Solves every state the opening can reach, so that any later question is a look-up;
 // answers the opening's chance.
@@ -81,7 +110,7 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_verdict(const char* night) {
   odds::NightHints& solver = hints();
   solver.started(states->front());
   for (std::size_t i = 0; i + 1 < states->size(); ++i) solver.pressed((*states)[i]);
-  return handedOut(verdictLine(solver.verdict(states->back())));
+  return handedOut(odds::verdictLine(solver.verdict(states->back())));
 }
 
 }  // extern "C"

@@ -49,10 +49,12 @@ async function showEdition(gameWindow, language) {
 async function main() {
   const gameWindow = new GameWindow();
   await showEdition(gameWindow, chosenLanguage());
+  let retellOdds = () => {};
   gameWindow.languageButton.addEventListener('click', async () => {
     const other = spoken() === 'ru' ? 'en' : 'ru';
     rememberLanguage(other);
     await showEdition(gameWindow, other);
+    retellOdds();
   });
   let random = randomFromAddress();
   if ('refused' in random) {
@@ -82,6 +84,7 @@ async function main() {
 
   const odds = new Odds();
   const oddsHint = new OddsHint(odds, night, gameWindow);
+  retellOdds = () => oddsHint.retell();
   gameWindow.oddsButton.addEventListener('click', () => oddsHint.ask());
   const answer = (button) => {
     if (!night.accepting) return;

@@ -2,6 +2,8 @@
 // which plays copies of the turns with draws of its own: asking never changes the game.
 // The worker starts after the first screen; a question asked before it has solved the
 // night waits for the solve.
+import { spoken } from './edition.js';
+
 const SOLVED_MARK = 'dorvalin-odds-solved';
 
 export class Odds {
@@ -33,7 +35,7 @@ export class Odds {
     this.start();
     if (this.#failed) return Promise.resolve(null);
     const id = this.#next++;
-    this.#worker.postMessage({ id, ...question });
+    this.#worker.postMessage({ id, language: spoken(), ...question });
     return new Promise((done) => this.#questions.set(id, done));
   }
 

@@ -2,6 +2,7 @@
 // Latin one) or the button: while a night goes on, each answer's chance from here under
 // the controls; once it is over, how it went, on its cover. A press or a new night takes
 // away what no longer holds.
+import { translated } from './edition.js';
 import { oddsKeys } from './odds_keys.js';
 
 // While the worker is still solving the night, as the terminal says it.
@@ -28,10 +29,15 @@ export class OddsHint {
     const question = this.#night.oddsQuestion;
     const verdict = 'verdict' in question;
     const show = (text) => (verdict ? this.#window.showVerdict(text) : this.#window.showOdds(text));
-    if (!this.#odds.solved) show(COUNTING);
+    if (!this.#odds.solved) show(translated(COUNTING));
     const text = verdict ? await this.#odds.verdict(question.verdict)
                          : await this.#odds.answers(question.answers);
-    if (asked === this.#asked) show(text ?? UNAVAILABLE);
+    if (asked === this.#asked) show(text ?? translated(UNAVAILABLE));
+  }
+
+  // The odds on screen, asked again in the edition the page has just switched to.
+  retell() {
+    if (!this.#window.oddsHint.hidden || !this.#window.verdict.hidden) this.ask();
   }
 
   forget() {

@@ -1,7 +1,7 @@
 // The odds of the night, away from the page: the worker loads the solver, solves the
 // whole night ahead (seconds, tens of megabytes), then answers each question at once.
 // Questions asked meanwhile are answered as soon as the solve is done.
-//   in:  { id, answers: STATE } or { id, verdict: NIGHT }   (see odds.js)
+//   in:  { id, language, answers: STATE } or { id, language, verdict: NIGHT }   (see odds.js)
 //   out: { solvedIn: MS } once solved, { id, text } for each question,
 //        { failed: MESSAGE } when the solver cannot be loaded
 let answer = null;
@@ -18,11 +18,33 @@ try {
   solver._dorvalin_odds_solve();
   const solvedIn = performance.now() - started;
   const ask = (name, text) => solver.UTF8ToString(solver.ccall(name, 'number', ['string'], [text]));
-  answer = (question) => postMessage({
-    id: question.id,
-    text: 'answers' in question ? ask('dorvalin_odds_answers', question.answers)
-                                : ask('dorvalin_odds_verdict', question.verdict),
-  });
+  // The words follow the page's edition: the catalogue is fetched the first time English
+  // is asked for, and handed to the solver whenever the edition changes.
+  let spoken = 'ru';
+  let english = null;
+  const speak = async (language) => {
+    if (language === spoken) return;
+    if (language === 'en' && english === null) {
+      const response = await fetch('en.json');
+      if (!response.ok) throw new Error(`en.json: ${response.status}`);
+      english = Object.entries(await response.json())
+        .map(([russian, translation]) => `${russian}\x1f${translation}\x1e`).join('');
+    }
+    solver.ccall('dorvalin_odds_speak', null, ['string'], [language === 'en' ? english : '']);
+    spoken = language;
+  };
+  // One question at a time, in the order asked, since each may wait for the catalogue.
+  let answered = Promise.resolve();
+  answer = (question) => {
+    answered = answered.then(async () => {
+      await speak(question.language ?? 'ru');
+      postMessage({
+        id: question.id,
+        text: 'answers' in question ? ask('dorvalin_odds_answers', question.answers)
+                                    : ask('dorvalin_odds_verdict', question.verdict),
+      });
+    }).catch((error) => postMessage({ id: question.id, text: '', error: String(error) }));
+  };
   postMessage({ solvedIn });
   waiting.splice(0).forEach(answer);
 } catch (error) {

@@ -1,0 +1,65 @@
+#include "solver/odds_words.h"
+
+#include <array>
+#include <cstdio>
+
+#include "i18n/marker.h"
+#include "i18n/translation.h"
+
+namespace dorvalin::odds {
+
+namespace {
+
+constexpr std::array<std::string_view, kChoiceButtonCount> kAnswerWords = {
+    N_("да"), N_("нет"), N_("налево"), N_("направо"), N_("прямо")};
+
+}  // namespace
+
+std::string changesNothingWords() { return i18n::translated(N_("ничего не изменит")); }
+
+std::string bestAnswerWords() { return i18n::translated(N_("лучший ответ")); }
+
+std::string workingOutTheOddsLine() { return i18n::translated(N_("Считаю шансы…")); }
+
+std::string percentText(double chance) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", chance * 100.0);
+  std::string out = text;
+  if (i18n::spoken() == i18n::Language::English) return out + "%";
+  for (char& c : out) {
+    if (c == '.') c = ',';
+  }
+  return out + " %";
+}
+
+std::string answerWord(ChoiceButton button) {
+  return i18n::translated(kAnswerWords[static_cast<std::size_t>(button)]);
+}
+
+std::string bestChanceSentence(const Odds& odds) {
+  return i18n::formatted(i18n::translated(N_("Шанс добраться домой при лучшей игре — %s.")),
+                         {percentText(odds.best)});
+}
+
+std::string answerChanceText(const AnswerOdds& answer) {
+  return answer.changesNothing ? changesNothingWords() : percentText(answer.chance);
+}
+
+bool namedBest(const Odds& odds, ChoiceButton button) {
+  return button == odds.bestAnswer && odds.best > 0.0;
+}
+
+std::string verdictLine(const NightVerdict& verdict) {
+  if (!verdict.decided) {
+    return i18n::formatted(
+        i18n::translated(N_("Ночь начиналась с шансом %s, и ни один ход его не изменил.")),
+        {percentText(verdict.opening)});
+  }
+  return i18n::formatted(
+      i18n::translated(N_("Ночь начиналась с шансом %s. Всё решил ход %d: лучшим там был "
+                          "ответ «%s» — %s.")),
+      {percentText(verdict.opening), std::to_string(verdict.decided->press + 1),
+       answerWord(verdict.decided->best), percentText(verdict.decided->chance)});
+}
+
+}  // namespace dorvalin::odds
