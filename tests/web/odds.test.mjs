@@ -142,3 +142,25 @@ test('without the solver the page says the odds cannot be had, and the night goe
   await pressInTurn(page, ['levo']);
   assert.match((await screen(page)).text, /мужик/);
 });
+
+// The English edition's odds, worded from the same catalogue as the terminal's.
+const OPENING_ODDS_EN = [
+  ' Chance of getting home with the best play: 100.0%.',
+  '   yes      will change nothing',
+  '   no       will change nothing',
+  '   left      100.0%  best answer',
+  '   right      72.2%',
+  '   straight will change nothing',
+  '',
+].join('\n');
+
+test('in English the odds are English, and a switch of language asks them again', async () => {
+  const { page, consoleErrors } = await openGame(browser, { query: '?seed=1&lang=en', odds: true });
+  await page.click('#odds');
+  await waitForText(page, '#oddsHint', OPENING_ODDS_EN);
+  await page.click('#language');
+  await waitForText(page, '#oddsHint', OPENING_ODDS);
+  await page.click('#language');
+  await waitForText(page, '#oddsHint', OPENING_ODDS_EN);
+  assert.deepEqual(consoleErrors, []);
+});
