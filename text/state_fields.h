@@ -1,28 +1,12 @@
 #pragma once
-// The six fields of the game state by the names replay scripts set them with and
-// transcripts print them under, in the order a transcript's state line lists them.
+// The game state written out as a replay script's set line gives it.
 
-#include <array>
 #include <string>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "core/state_fields.h"
 
 namespace dorvalin {
-
-struct StateField {
-  std::string_view name;
-  Int16 GameState::*member;
-};
-
-inline constexpr std::array kStateFields = {
-    StateField{"health", &GameState::health},
-    StateField{"cash", &GameState::cash},
-    StateField{"weaponCount", &GameState::weaponCount},
-    StateField{"scene", &GameState::scene},
-    StateField{"rockersFriend", &GameState::rockersFriend},
-    StateField{"hasShocker", &GameState::hasShocker},
-};
 
 // The state as FIELD=VALUE words, in that order, as a script's set line would give it.
 inline std::string fieldValues(const GameState& state) {
