@@ -19,7 +19,7 @@
 #include "solver/night_map.h"
 #include "story/scenes.h"
 #include "story/story.h"
-#include "text/script.h"
+#include "script/script.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "core/exit_status.h"
 #include "i18n/translation.h"
+#include "script/script_file.h"
 #include "story/story.h"
-#include "text/script_file.h"
 #include "text/script_runner.h"
 #include "text/terminal_play.h"
 
