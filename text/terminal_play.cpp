@@ -19,11 +19,11 @@
 #include "core/exit_status.h"
 #include "core/utf8.h"
 #include "i18n/translating_screen.h"
+#include "odds_text/odds_hint.h"
 #include "session/night_session.h"
 #include "story/scenes.h"
-#include "text/odds_hint.h"
-#include "text/terminal_keys.h"
 #include "text/tally_file.h"
+#include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "i18n/translation.h"
+#include "odds_text/odds_hint.h"
 #include "pty_game.h"
 #include "session/night_session.h"
-#include "text/odds_hint.h"
 #include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 

@@ -1,5 +1,5 @@
 // The odds of the night as the page's worker calls them, in the terminal's words
-// (text/odds_hint.h) and the page's edition. A module of its own: the game's module, which the first screen
+// (odds_text/odds_hint.h) and the page's edition. A module of its own: the game's module, which the first screen
 // waits for, carries no solver. A state travels as its six fields, "health cash
 // weaponCount scene rockersFriend hasShocker"; a night as such states, one a line: the
 // state before each press (the first is the opening) and the state now.
@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "i18n/translation.h"
+#include "odds_text/odds_hint.h"
 #include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "story/story.h"
-#include "text/odds_hint.h"
 
 namespace {
 

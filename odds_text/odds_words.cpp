@@ -1,4 +1,4 @@
-#include "solver/odds_words.h"
+#include "odds_text/odds_words.h"
 
 #include <array>
 #include <cstdio>
