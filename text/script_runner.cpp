@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/turn_record.h"
-#include "i18n/translating_screen.h"
+#include "edition/translating_screen.h"
 #include "script/script.h"
 #include "script/state_line.h"
 

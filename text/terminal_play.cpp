@@ -18,7 +18,7 @@
 
 #include "core/exit_status.h"
 #include "core/utf8.h"
-#include "i18n/translating_screen.h"
+#include "edition/translating_screen.h"
 #include "odds_text/odds_hint.h"
 #include "session/night_session.h"
 #include "story/scenes.h"

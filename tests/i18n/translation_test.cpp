@@ -5,7 +5,7 @@
 #include <clocale>
 #include <cstdlib>
 
-#include "i18n/translating_screen.h"
+#include "edition/translating_screen.h"
 #include "support/recording_screen.h"
 
 namespace dorvalin::i18n {
