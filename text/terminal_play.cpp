@@ -197,7 +197,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       }
       // Input that has run out ends the game as the exit key would.
       if (!sent) return keys::ending("");
-      if (const std::optional<KeyBinding> key = keyBinding(*sent, i18n::spoken())) return *key;
+      if (const std::optional<KeyBinding> key = keyBinding(*sent, i18n::chosenLanguage())) return *key;
     }
   };
   const auto startNight = [&] {

@@ -51,9 +51,9 @@ TEST(EnglishKeysTest, YAndNAnswerAndNoRussianLetterDoes) {
 class EnglishCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(i18n::speak(Language::English, DORVALIN_BUILD_LOCALEDIR));
+    ASSERT_TRUE(i18n::chooseCatalogue(Language::English, DORVALIN_BUILD_LOCALEDIR));
   }
-  void TearDown() override { i18n::speak(Language::Russian, {}); }
+  void TearDown() override { i18n::chooseCatalogue(Language::Russian, {}); }
 };
 
 // Each item of the translated line names keys, and each of them, in either case, does

@@ -1,8 +1,9 @@
 // The odds of the night as the page's worker calls them, in the terminal's words
-// (odds_text/odds_hint.h) and the page's edition. A module of its own: the game's module, which the first screen
-// waits for, carries no solver. A state travels as its six fields, "health cash
-// weaponCount scene rockersFriend hasShocker"; a night as such states, one a line: the
-// state before each press (the first is the opening) and the state now.
+// (odds_text/odds_hint.h) and the page's edition. A module of its own: the game's module,
+// which the first screen waits for, carries no solver. A state travels as its fields in
+// kStateFields' order (core/state_fields.h), as the game's module writes them; a night as
+// such states, one a line: the state before each press (the first is the opening) and the
+// state now.
 
 #include <emscripten/emscripten.h>
 
@@ -13,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/state_fields.h"
 #include "i18n/translation.h"
 #include "odds_text/odds_hint.h"
 #include "solver/night_hints.h"
@@ -37,14 +39,15 @@ const char* handedOut(std::string text) {
 
 std::optional<GameState> readState(const std::string& line) {
   std::istringstream in(line);
-  int fields[6];
-  for (int& field : fields) {
-    if (!(in >> field) || field < -32768 || field > 32767) return std::nullopt;
+  GameState state{};
+  for (const StateField& field : kStateFields) {
+    int value = 0;
+    if (!(in >> value) || value < -32768 || value > 32767) return std::nullopt;
+    state.*field.member = Int16(value);
   }
   std::string rest;
   if (in >> rest) return std::nullopt;
-  return GameState{Int16(fields[0]), Int16(fields[1]), Int16(fields[2]),
-                   Int16(fields[3]), Int16(fields[4]), Int16(fields[5])};
+  return state;
 }
 
 std::optional<std::vector<GameState>> readNight(const char* text) {
@@ -84,9 +87,9 @@ extern "C" {
 // it is empty.
 EMSCRIPTEN_KEEPALIVE void dorvalin_odds_speak(const char* catalogue) {
   if (*catalogue == '\0') {
-    i18n::speak(i18n::Language::Russian, {});
+    i18n::chooseCatalogue(i18n::Language::Russian, {});
   } else {
-    i18n::speakFrom(readCatalogue(catalogue));
+    i18n::chooseCatalogueFrom(readCatalogue(catalogue));
   }
 }
 
