@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/state_fields.h"
 #include "core/turn_record.h"
 #include "session/night_session.h"
 #include "story/story.h"
@@ -107,14 +108,12 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_tally_line() {
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_stored_tally() {
   return handedOut(storedTally(evening.session->tally()));
 }
-// The state's six fields, "health cash weaponCount scene rockersFriend hasShocker", as
-// the page's odds worker reads them.
+// The state's fields in kStateFields' order, as the page's odds worker reads them.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_state() {
   const GameState& s = evening.session->state();
   std::string fields;
-  for (const Int16 field : {s.health, s.cash, s.weaponCount, s.scene, s.rockersFriend,
-                            s.hasShocker}) {
-    fields += (fields.empty() ? "" : " ") + std::to_string(field.value());
+  for (const StateField& field : kStateFields) {
+    fields += (fields.empty() ? "" : " ") + std::to_string((s.*field.member).value());
   }
   return handedOut(std::move(fields));
 }
