@@ -7,7 +7,6 @@ import { Night } from './night.js';
 import { Odds } from './odds.js';
 import { isOddsKey, OddsHint } from './odds_hint.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
-import { muteIfAsked, testHooks } from './test_hooks.js';
 
 // ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
 // else in ?seed= is refused rather than played as some other night.
@@ -64,14 +63,13 @@ async function main() {
   }
   const engine = await loadOrSay(gameWindow);
   if (engine === null) return;
-  if (testHooks?.randomQueue) {
-    random = { mode: RandomMode.Queue, seed: 0 };
-    testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
-  }
+  // The tests' hooks, fetched only when a test asked for them (test_hooks.js).
+  const testHooks = globalThis.dorvalinTest ? await import('./test-hooks.js') : null;
+  if (testHooks) random = testHooks.randomFor(engine, random);
   engine.open(random.mode, random.seed, readStored(storedKeys.tally));
   // An unreadable tally is replaced at once by the count the game started from.
   writeStored(storedKeys.tally, engine.facts().storedTally);
-  const cues = muteIfAsked(new CuePlayer());
+  const cues = testHooks ? testHooks.muteIfAsked(new CuePlayer()) : new CuePlayer();
   const night = new Night(engine, gameWindow, cues);
   // The cues off or on, by M in either layout or the button; kept for next time.
   const setMuted = (muted) => {
