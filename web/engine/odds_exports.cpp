@@ -10,16 +10,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/state_fields.h"
-#include "i18n/translation.h"
 #include "odds_text/odds_hint.h"
 #include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "story/story.h"
+#include "web/engine/handed_catalogue.h"
 
 namespace {
 
@@ -63,22 +61,6 @@ std::optional<std::vector<GameState>> readNight(const char* text) {
   return states;
 }
 
-// "russian\x1fenglish" entries, each ended by "\x1e", as the worker sends the catalogue.
-std::unordered_map<std::string, std::string> readCatalogue(std::string_view text) {
-  std::unordered_map<std::string, std::string> entries;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\x1e');
-    const std::string_view entry = text.substr(0, end);
-    const std::size_t split = entry.find('\x1f');
-    if (split != std::string_view::npos) {
-      entries.emplace(entry.substr(0, split), entry.substr(split + 1));
-    }
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return entries;
-}
-
 }  // namespace
 
 extern "C" {
@@ -86,11 +68,7 @@ extern "C" {
 // The edition the answers are worded in: English from the catalogue given, Russian when
 // it is empty.
 EMSCRIPTEN_KEEPALIVE void dorvalin_odds_speak(const char* catalogue) {
-  if (*catalogue == '\0') {
-    i18n::chooseCatalogue(i18n::Language::Russian, {});
-  } else {
-    i18n::chooseCatalogueFrom(readCatalogue(catalogue));
-  }
+  web::chooseHandedCatalogue(catalogue);
 }
 
 // Solves every state the opening can reach, so that any later question is a look-up;
