@@ -23,6 +23,7 @@ file(GLOB_RECURSE DORVALIN_MARKED_SOURCES CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/core/*.h ${PROJECT_SOURCE_DIR}/core/*.cpp
      ${PROJECT_SOURCE_DIR}/story/*.h ${PROJECT_SOURCE_DIR}/story/*.cpp
      ${PROJECT_SOURCE_DIR}/session/*.h ${PROJECT_SOURCE_DIR}/session/*.cpp
+     ${PROJECT_SOURCE_DIR}/odds_text/*.h ${PROJECT_SOURCE_DIR}/odds_text/*.cpp
      ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp
      ${PROJECT_SOURCE_DIR}/ui/window/*.h ${PROJECT_SOURCE_DIR}/ui/window/*.cpp)
 set(DORVALIN_XGETTEXT_OPTIONS --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=translated

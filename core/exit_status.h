@@ -9,8 +9,10 @@ inline constexpr int kExitOk = 0;
 // A front end could not start or carry on for a reason outside the game (no display,
 // output that could not be written).
 inline constexpr int kExitFailure = 1;
-// A replay script that cannot be run: a bad line, a file that cannot be read.
+// What a program was given cannot be run: a replay script's bad line or unreadable file,
+// or a command line with an option the program does not know or a value it refuses.
 inline constexpr int kExitBadScript = 2;
+inline constexpr int kExitBadArguments = kExitBadScript;
 // The game itself cannot go on: a 16-bit overflow or a mood picture that cannot be shown.
 inline constexpr int kExitFatal = 3;
 

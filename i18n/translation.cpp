@@ -1,19 +1,57 @@
 #include "i18n/translation.h"
 
-#include <libintl.h>
-
-#include <clocale>
-#include <cstdlib>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace dorvalin::i18n {
 
 namespace {
 
-constexpr const char* kDomain = "dorvalin";
-Language spokenLanguage = Language::Russian;
-// The catalogue handed over by speakFrom; empty when gettext's is read.
-std::unordered_map<std::string, std::string> handedCatalogue;
+constexpr std::string_view kDomain = "dorvalin";
+Language chosen = Language::Russian;
+// Russian text to English; empty while Russian is chosen.
+std::unordered_map<std::string, std::string> catalogue;
+
+// A compiled catalogue (msgfmt's .mo): a header of 32-bit words, then two tables of
+// (length, offset) pairs, the originals and their translations, in the same order. Its
+// byte order is told by the magic number. Nothing, for a file that is not one.
+std::optional<std::unordered_map<std::string, std::string>> readCompiled(
+    const std::string& bytes) {
+  constexpr std::uint32_t kMagic = 0x950412de;
+  const auto word = [&](std::size_t at, bool swapped) -> std::optional<std::uint32_t> {
+    if (at + 4 > bytes.size()) return std::nullopt;
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto byte = static_cast<std::uint8_t>(bytes[at + (swapped ? 3 - i : i)]);
+      value |= std::uint32_t{byte} << (8 * i);
+    }
+    return value;
+  };
+  const std::optional<std::uint32_t> magic = word(0, false);
+  if (!magic || (*magic != kMagic && word(0, true) != kMagic)) return std::nullopt;
+  const bool swapped = *magic != kMagic;
+  const auto count = word(8, swapped);
+  const auto originals = word(12, swapped);
+  const auto translations = word(16, swapped);
+  if (!count || !originals || !translations) return std::nullopt;
+  const auto text = [&](std::uint32_t table, std::uint32_t n) -> std::optional<std::string> {
+    const auto length = word(table + std::size_t{n} * 8, swapped);
+    const auto offset = word(table + std::size_t{n} * 8 + 4, swapped);
+    if (!length || !offset || std::size_t{*offset} + *length > bytes.size()) return std::nullopt;
+    return bytes.substr(*offset, *length);
+  };
+  std::unordered_map<std::string, std::string> entries;
+  for (std::uint32_t n = 0; n < *count; ++n) {
+    std::optional<std::string> original = text(*originals, n);
+    std::optional<std::string> translation = text(*translations, n);
+    if (!original || !translation) return std::nullopt;
+    // The empty original is the catalogue's header, not a text of the game.
+    if (!original->empty()) entries.emplace(std::move(*original), std::move(*translation));
+  }
+  return entries;
+}
 
 }  // namespace
 
@@ -25,51 +63,39 @@ std::filesystem::path localeFolderOfThisProgram() {
   return (program.parent_path() / DORVALIN_LOCALE_FROM_PROGRAM).lexically_normal();
 }
 
-bool speak(Language language, const std::filesystem::path& localeFolder) {
-  spokenLanguage = Language::Russian;
-  handedCatalogue.clear();
+bool chooseCatalogue(Language language, const std::filesystem::path& localeFolder) {
+  chosen = Language::Russian;
+  catalogue.clear();
   if (language == Language::Russian) return true;
-  const std::string name(nameOf(language));
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(
-          localeFolder / name / "LC_MESSAGES" / (std::string(kDomain) + ".mo"), error)) {
-    return false;
-  }
-  bindtextdomain(kDomain, localeFolder.c_str());
-  // The catalogue's UTF-8 as it is, whatever the terminal's locale would make of it.
-  bind_textdomain_codeset(kDomain, "UTF-8");
-  // gettext finds a catalogue by the locale of messages, or by LANGUAGE unless that locale
-  // is C. The player's choice may match neither, and a fresh system has no locale but C:
-  // C.UTF-8, which every system of ours has, takes LANGUAGE, and LANGUAGE names ours.
-  std::setlocale(LC_MESSAGES, "C.UTF-8");
-  setenv("LANGUAGE", name.c_str(), 1);
-  spokenLanguage = language;
+  const std::filesystem::path file =
+      localeFolder / nameOf(language) / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto entries = readCompiled(bytes);
+  if (!entries) return false;
+  chooseCatalogueFrom(std::move(*entries));
   return true;
 }
 
-Language spoken() { return spokenLanguage; }
+Language chosenLanguage() { return chosen; }
 
-std::string speakChosen(std::optional<Language> asked, Language otherwise) {
+std::string chooseInstalledCatalogue(std::optional<Language> asked, Language otherwise) {
   const std::filesystem::path folder = localeFolderOfThisProgram();
-  if (speak(asked.value_or(otherwise), folder) || !asked) return {};
+  if (chooseCatalogue(asked.value_or(otherwise), folder) || !asked) return {};
   return "the English catalogue is not installed (" + folder.string() + "/" +
-         std::string(nameOf(*asked)) + "/LC_MESSAGES/" + kDomain + ".mo)";
+         std::string(nameOf(*asked)) + "/LC_MESSAGES/" + std::string(kDomain) + ".mo)";
 }
 
-void speakFrom(std::unordered_map<std::string, std::string> entries) {
-  handedCatalogue = std::move(entries);
-  spokenLanguage = Language::English;
+void chooseCatalogueFrom(std::unordered_map<std::string, std::string> entries) {
+  catalogue = std::move(entries);
+  chosen = Language::English;
 }
 
 std::string translated(std::string_view russian) {
-  // The empty text would fetch the catalogue's header.
-  if (spokenLanguage == Language::Russian || russian.empty()) return std::string(russian);
-  const std::string key(russian);
-  if (!handedCatalogue.empty()) {
-    const auto found = handedCatalogue.find(key);
-    return found == handedCatalogue.end() ? key : found->second;
-  }
-  return dgettext(kDomain, key.c_str());
+  if (chosen == Language::Russian) return std::string(russian);
+  const auto found = catalogue.find(std::string(russian));
+  return found == catalogue.end() ? std::string(russian) : found->second;
 }
 
 }  // namespace dorvalin::i18n

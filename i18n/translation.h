@@ -18,23 +18,27 @@ namespace dorvalin::i18n {
 // program's own folder as the install lays them out; a build tree lays them out alike.
 std::filesystem::path localeFolderOfThisProgram();
 
-// From now on translated() speaks `language`, English from the catalogue under
-// `localeFolder` (LANG/LC_MESSAGES/dorvalin.mo). False, and Russian spoken, when the
-// English catalogue is not there.
-bool speak(Language language, const std::filesystem::path& localeFolder);
-Language spoken();
+// Chooses the catalogue translated() reads from now on: none for Russian, English from
+// the compiled catalogue under `localeFolder` (LANG/LC_MESSAGES/dorvalin.mo), read whole
+// into memory. Neither the locale nor the environment is touched, so a window whose
+// toolkit has started threads may choose safely. False, and Russian chosen, when the
+// English catalogue is not there or cannot be read.
+bool chooseCatalogue(Language language, const std::filesystem::path& localeFolder);
+// The language of the chosen catalogue.
+Language chosenLanguage();
 
-// The edition the player asked for by name, or else `otherwise`, spoken from this
-// program's catalogue. A missing catalogue leaves Russian spoken; for an edition asked
-// for by name that is an error, told in the returned message (empty when all is well).
-std::string speakChosen(std::optional<Language> asked, Language otherwise);
+// Chooses the catalogue of the edition the player asked for by name, or else of
+// `otherwise`, from this program's locale folder. A missing catalogue leaves Russian
+// chosen; for an edition asked for by name that is an error, told in the returned
+// message (empty when all is well).
+std::string chooseInstalledCatalogue(std::optional<Language> asked, Language otherwise);
 
-// From now on translated() speaks English from these entries, Russian text to English:
-// for a program that is handed the catalogue rather than finding one installed (the
-// page's odds, which run in a worker of the browser).
-void speakFrom(std::unordered_map<std::string, std::string> entries);
+// Chooses English from these entries, Russian text to English: for a program that is
+// handed the catalogue rather than finding one installed (the page's modules, which run
+// in the browser).
+void chooseCatalogueFrom(std::unordered_map<std::string, std::string> entries);
 
-// The text in the spoken language.
+// The text in the chosen catalogue's language.
 std::string translated(std::string_view russian);
 
 }  // namespace dorvalin::i18n

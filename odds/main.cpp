@@ -12,52 +12,69 @@
 #include <string>
 #include <vector>
 
+#include "command_line/command_line.h"
 #include "core/exit_status.h"
+#include "core/state_fields.h"
 #include "odds/graphviz.h"
 #include "odds/map_dot.h"
 #include "odds/odds_report.h"
+#include "script/script.h"
 #include "solver/night_map.h"
 #include "story/scenes.h"
 #include "story/story.h"
-#include "text/script.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: dorvalin-odds [FIELD=VALUE ...] [--map FILE.svg] [--dot FILE.dot]\n"
-    "  FIELD is health, cash, weaponCount, scene, rockersFriend or hasShocker;\n"
-    "  fields not given keep their values at the opening of a night.\n";
+int usageError(const std::string& what, const dorvalin::CommandLine& line) {
+  std::cerr << "dorvalin-odds: " << what << "\n" << dorvalin::usageOf(line);
+  return dorvalin::kExitBadArguments;
+}
 
-int usageError(const std::string& what) {
-  std::cerr << "dorvalin-odds: " << what << "\n" << kUsage;
-  return dorvalin::kExitBadScript;
+// The fields a state is given by, named as kStateFields names them.
+std::string fieldNotes() {
+  const auto& fields = dorvalin::kStateFields;
+  std::string names;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) names += i + 1 == fields.size() ? " or " : ", ";
+    names += fields[i].name;
+  }
+  return "  FIELD is " + names +
+         ";\n  fields not given keep their values at the opening of a night.\n";
 }
 
 int run(int argc, char** argv) {
   std::vector<std::string_view> fields;
   std::optional<std::string> svgPath;
   std::optional<std::string> dotPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return dorvalin::kExitOk;
-    }
-    if (arg == "--map" || arg == "--dot") {
-      if (i + 1 >= argc) return usageError(std::string(arg) + " needs a file");
-      (arg == "--map" ? svgPath : dotPath) = argv[++i];
-    } else if (arg.starts_with("-")) {
-      return usageError("unknown argument '" + std::string(arg) + "'");
-    } else {
-      fields.push_back(arg);
-    }
+  const auto path = [](std::optional<std::string>& into) {
+    return [&into](std::string_view value) -> std::optional<std::string> {
+      into = std::string(value);
+      return std::nullopt;
+    };
+  };
+  const std::string notes = fieldNotes();
+  const dorvalin::CommandLine line{
+      .program = "dorvalin-odds",
+      .options = {{"--map", "FILE.svg", "draw the map of the night into FILE.svg", path(svgPath)},
+                  {"--dot", "FILE.dot", "write the map as Graphviz source into FILE.dot",
+                   path(dotPath)}},
+      .operands = "[FIELD=VALUE ...]",
+      .takeOperand = [&fields](std::string_view word) -> std::optional<std::string> {
+        fields.push_back(word);
+        return std::nullopt;
+      },
+      .notes = notes,
+  };
+  if (const std::optional<int> status =
+          dorvalin::readCommandLine(line, argc, argv, std::cout, std::cerr)) {
+    return *status;
   }
 
   const dorvalin::Story& story = dorvalin::dorvalinStory();
   dorvalin::GameState state = dorvalin::odds::openingState(story);
   if (!fields.empty()) {
     auto parsed = dorvalin::script::parseFieldValues(fields);
-    if (const auto* reason = std::get_if<std::string>(&parsed)) return usageError(*reason);
+    if (const auto* reason = std::get_if<std::string>(&parsed)) return usageError(*reason, line);
     for (const auto& [field, value] : std::get<dorvalin::script::SetFields>(parsed).fields) {
       state.*field = value;
     }

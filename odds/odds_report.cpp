@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "odds/scene_captions.h"
-#include "text/state_fields.h"
+#include "script/state_fields.h"
 
 namespace dorvalin::odds {
 

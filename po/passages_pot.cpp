@@ -72,7 +72,7 @@ std::vector<Passage> everyNarratedPassage(const Story& story) {
   const GameState opening = odds::openingState(story);
   std::unordered_set<odds::StateKey, odds::StateKeyHash> reached{odds::keyOf(opening)};
   std::deque<GameState> waiting{opening};
-  std::vector<odds::PressOutcome> outcomes;
+  std::vector<odds::PressBranch> outcomes;
   while (!waiting.empty()) {
     const GameState state = waiting.front();
     waiting.pop_front();
@@ -80,7 +80,7 @@ std::vector<Passage> everyNarratedPassage(const Story& story) {
       list.setWhere("scene " + std::to_string(state.scene.value()) + ", " +
                     std::string(row.scriptName));
       odds::pressOutcomes(story, state, row.button, outcomes, list);
-      for (const odds::PressOutcome& outcome : outcomes) {
+      for (const odds::PressBranch& outcome : outcomes) {
         if (!outcome.overflow && reached.insert(odds::keyOf(outcome.after)).second) {
           waiting.push_back(outcome.after);
         }

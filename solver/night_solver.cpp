@@ -16,7 +16,7 @@ constexpr int kLoopSweeps = 1'000'000;
 // Chances closer than this count as equal when the best answer is named.
 constexpr double kTie = 1e-12;
 
-bool staysPut(const PressOutcome& o, const GameState& state) {
+bool staysPut(const PressBranch& o, const GameState& state) {
   return !o.overflow && o.after == state;
 }
 
@@ -57,21 +57,21 @@ double NightSolver::chance(const GameState& state) {
   return nodes_.at(keyOf(state)).chance;
 }
 
-double NightSolver::chanceAfter(const PressOutcome& outcome) {
+double NightSolver::chanceAfter(const PressBranch& outcome) {
   return outcome.overflow ? 0.0 : chance(outcome.after);
 }
 
-double NightSolver::finalChance(const PressOutcome& outcome) const {
+double NightSolver::finalChance(const PressBranch& outcome) const {
   return !outcome.overflow && outcome.after.scene == kSceneHome ? 1.0 : 0.0;
 }
 
 double NightSolver::bestChance(const GameState& state, const Frame& frame) const {
   double best = 0.0;
   auto next = frame.next.begin();
-  for (const std::vector<PressOutcome>& press : frame.presses) {
+  for (const std::vector<PressBranch>& press : frame.presses) {
     double stay = 0.0;
     double onwards = 0.0;
-    for (const PressOutcome& o : press) {
+    for (const PressBranch& o : press) {
       const Node* node = *next++;
       if (staysPut(o, state)) {
         stay += o.chance;
@@ -99,8 +99,8 @@ void NightSolver::solve(const GameState& state) {
   pressesFrom(state, frame.presses);
   frame.next.clear();
   ++depth_;
-  for (const std::vector<PressOutcome>& press : frame.presses) {
-    for (const PressOutcome& o : press) {
+  for (const std::vector<PressBranch>& press : frame.presses) {
+    for (const PressBranch& o : press) {
       if (o.overflow || nightIsOver(o.after) || o.after == state) {
         frame.next.push_back(nullptr);
         continue;
@@ -140,7 +140,7 @@ void NightSolver::solveLoop(const std::vector<StateKey>& members) {
   std::vector<Presses> presses(members.size());
   for (std::size_t i = 0; i < members.size(); ++i) pressesFrom(stateOf(members[i]), presses[i]);
   // Inside the loop a chance is the current estimate, which starts at 0 and only grows.
-  const auto estimate = [&](const PressOutcome& o) {
+  const auto estimate = [&](const PressBranch& o) {
     if (o.overflow) return 0.0;
     if (nightIsOver(o.after)) return o.after.scene == kSceneHome ? 1.0 : 0.0;
     return nodes_.at(keyOf(o.after)).chance;
@@ -149,9 +149,9 @@ void NightSolver::solveLoop(const std::vector<StateKey>& members) {
     double moved = 0.0;
     for (std::size_t i = 0; i < members.size(); ++i) {
       double best = 0.0;
-      for (const std::vector<PressOutcome>& press : presses[i]) {
+      for (const std::vector<PressBranch>& press : presses[i]) {
         double sum = 0.0;
-        for (const PressOutcome& o : press) sum += o.chance * estimate(o);
+        for (const PressBranch& o : press) sum += o.chance * estimate(o);
         best = std::max(best, sum);
       }
       Node& node = nodes_.at(members[i]);
@@ -171,7 +171,7 @@ Odds NightSolver::odds(const GameState& state, const Presses& presses) {
   double bestPressed = -1.0;
   for (const ChoiceButtonRow& row : kChoiceButtons) {
     const ChoiceButton button = row.button;
-    const std::vector<PressOutcome>& press = presses[static_cast<std::size_t>(button)];
+    const std::vector<PressBranch>& press = presses[static_cast<std::size_t>(button)];
     AnswerOdds& answer = result.answers[static_cast<std::size_t>(button)];
     answer.changesNothing = press.size() == 1 && staysPut(press.front(), state);
     if (nightIsOver(state)) {
@@ -179,7 +179,7 @@ Odds NightSolver::odds(const GameState& state, const Presses& presses) {
       continue;
     }
     double stay = 0.0;
-    for (const PressOutcome& o : press) {
+    for (const PressBranch& o : press) {
       if (staysPut(o, state)) {
         stay += o.chance;
       } else {

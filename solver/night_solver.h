@@ -49,7 +49,7 @@ class NightSolver {
   // That chance and each answer's.
   Odds odds(const GameState& state);
   // Every answer's outcomes, in button order.
-  using Presses = std::array<std::vector<PressOutcome>, kChoiceButtonCount>;
+  using Presses = std::array<std::vector<PressBranch>, kChoiceButtonCount>;
   Presses presses(const GameState& state) const {
     Presses all;
     pressesFrom(state, all);
@@ -58,11 +58,11 @@ class NightSolver {
   // The odds from presses already worked out for this state.
   Odds odds(const GameState& state, const Presses& presses);
   // Where a press of the answer can end, with the chances.
-  std::vector<PressOutcome> outcomes(const GameState& state, ChoiceButton button) const {
+  std::vector<PressBranch> outcomes(const GameState& state, ChoiceButton button) const {
     return pressOutcomes(story_, state, button);
   }
   // The chance of home of a state a press ended in, 0 for an overflow.
-  double chanceAfter(const PressOutcome& outcome);
+  double chanceAfter(const PressBranch& outcome);
   bool nightIsOver(const GameState& state) const { return nightIsOver_(state.scene.value()); }
 
   // The states solved so far, night-ending ones left out.
@@ -92,7 +92,7 @@ class NightSolver {
   void solveLoop(const std::vector<StateKey>& members);
   // The best of the answers' chances, with every press that stays put pressed again.
   double bestChance(const GameState& state, const Frame& frame) const;
-  double finalChance(const PressOutcome& outcome) const;
+  double finalChance(const PressBranch& outcome) const;
 
   const Story& story_;
   bool (*nightIsOver_)(int scene);

@@ -53,7 +53,7 @@ class FirstOpenRead : public PressObserver {
 class Explorer {
  public:
   Explorer(const Story& story, const GameState& state, ChoiceButton button,
-           std::vector<PressOutcome>& outcomes, Screen& screen)
+           std::vector<PressBranch>& outcomes, Screen& screen)
       : outcomes_(outcomes), story_(story), state_(state), button_(button), screen_(screen) {}
 
   void explore(std::vector<int>& chosen, double chance) {
@@ -84,7 +84,7 @@ class Explorer {
   }
 
  private:
-  std::vector<PressOutcome>& outcomes_;
+  std::vector<PressBranch>& outcomes_;
   std::vector<int> ranges_;
   const Story& story_;
   const GameState& state_;
@@ -92,7 +92,7 @@ class Explorer {
   Screen& screen_;
 };
 
-auto fields(const PressOutcome& o) {
+auto fields(const PressBranch& o) {
   const GameState& s = o.after;
   return std::make_tuple(o.overflow, s.scene, s.health, s.cash, s.weaponCount, s.rockersFriend,
                          s.hasShocker);
@@ -101,20 +101,20 @@ auto fields(const PressOutcome& o) {
 }  // namespace
 
 void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
-                   std::vector<PressOutcome>& outcomes) {
+                   std::vector<PressBranch>& outcomes) {
   SilentScreen screen;
   pressOutcomes(story, state, button, outcomes, screen);
 }
 
 void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
-                   std::vector<PressOutcome>& outcomes, Screen& screen) {
+                   std::vector<PressBranch>& outcomes, Screen& screen) {
   outcomes.clear();
   Explorer explorer(story, state, button, outcomes, screen);
   std::vector<int> chosen;
   explorer.explore(chosen, 1.0);
   if (outcomes.size() == 1) return;
   std::sort(outcomes.begin(), outcomes.end(),
-            [](const PressOutcome& a, const PressOutcome& b) { return fields(a) < fields(b); });
+            [](const PressBranch& a, const PressBranch& b) { return fields(a) < fields(b); });
   // Equal outcomes, now side by side, become one.
   std::size_t kept = 0;
   for (std::size_t i = 1; i < outcomes.size(); ++i) {
@@ -127,9 +127,9 @@ void pressOutcomes(const Story& story, const GameState& state, ChoiceButton butt
   outcomes.resize(kept + 1);
 }
 
-std::vector<PressOutcome> pressOutcomes(const Story& story, const GameState& state,
+std::vector<PressBranch> pressOutcomes(const Story& story, const GameState& state,
                                         ChoiceButton button) {
-  std::vector<PressOutcome> outcomes;
+  std::vector<PressBranch> outcomes;
   pressOutcomes(story, state, button, outcomes);
   return outcomes;
 }

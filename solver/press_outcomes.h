@@ -15,20 +15,21 @@
 
 namespace dorvalin::odds {
 
-struct PressOutcome {
+// One way a press can end: a branch of its draws, with its chance.
+struct PressBranch {
   GameState after;
   bool overflow;  // the press stopped on a 16-bit overflow; `after` is where it stopped
   double chance;
 };
 
 // The outcomes of pressing `button` in `state`, each state once, their chances summing to 1.
-std::vector<PressOutcome> pressOutcomes(const Story& story, const GameState& state,
+std::vector<PressBranch> pressOutcomes(const Story& story, const GameState& state,
                                         ChoiceButton button);
 // The same into a list the caller keeps, for a caller that asks millions of times.
 void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
-                   std::vector<PressOutcome>& outcomes);
+                   std::vector<PressBranch>& outcomes);
 // The same, with every run of the press shown on `screen`: each way its draws can go, once.
 void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
-                   std::vector<PressOutcome>& outcomes, Screen& screen);
+                   std::vector<PressBranch>& outcomes, Screen& screen);
 
 }  // namespace dorvalin::odds

@@ -1,33 +1,46 @@
 #pragma once
-// A game state as a hashable key: the six 16-bit fields side by side.
+// A game state as a hashable key: its 16-bit fields side by side, in kStateFields' order.
 
 #include <cstddef>
 #include <cstdint>
 
 #include "core/game_state.h"
+#include "core/state_fields.h"
 
 namespace dorvalin::odds {
 
 struct StateKey {
-  std::uint64_t low;   // health, cash, weaponCount, scene
-  std::uint32_t high;  // rockersFriend, hasShocker
+  std::uint64_t low;   // the first four fields, 16 bits each, in kStateFields' order
+  std::uint32_t high;  // the other two
 
   friend bool operator==(const StateKey&, const StateKey&) = default;
 };
 
+static_assert(kStateFields.size() * 16 <= 64 + 32, "the state's fields outgrow its key");
+
 inline std::uint64_t bits(Int16 v) { return static_cast<std::uint16_t>(v.value()); }
 
 inline StateKey keyOf(const GameState& s) {
-  return {bits(s.health) | bits(s.cash) << 16 | bits(s.weaponCount) << 32 | bits(s.scene) << 48,
-          static_cast<std::uint32_t>(bits(s.rockersFriend) | bits(s.hasShocker) << 16)};
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  for (std::size_t i = 0; i < kStateFields.size(); ++i) {
+    const std::uint64_t field = bits(s.*kStateFields[i].member);
+    if (i < 4) {
+      low |= field << (16 * i);
+    } else {
+      high |= field << (16 * (i - 4));
+    }
+  }
+  return {low, static_cast<std::uint32_t>(high)};
 }
 
 inline GameState stateOf(const StateKey& k) {
-  const auto field = [](std::uint64_t word, int at) {
-    return Int16(static_cast<std::int16_t>(static_cast<std::uint16_t>(word >> at)));
-  };
-  return {field(k.low, 0), field(k.low, 16), field(k.low, 32), field(k.low, 48),
-          field(k.high, 0), field(k.high, 16)};
+  GameState s{};
+  for (std::size_t i = 0; i < kStateFields.size(); ++i) {
+    const std::uint64_t word = i < 4 ? k.low >> (16 * i) : std::uint64_t{k.high} >> (16 * (i - 4));
+    s.*kStateFields[i].member = Int16(static_cast<std::int16_t>(static_cast<std::uint16_t>(word)));
+  }
+  return s;
 }
 
 struct StateKeyHash {

@@ -20,7 +20,7 @@ RuleList leftRules() {
                   t.playCue(cue::nuclear, 3);
                   t.playCue(cue::phaser);
                 }},
-      DrawPoint{"police damage", damage<odds::police>},
+      DrawPoint{"police damage", damage<fights::police>},
       SceneRule{"Left 2: fighting off the police",
                 [](const Turn& t) { return t.state.scene == kSceneHomeAhead && t.state.health > t.drawn; },
                 encounter::policeBeaten<text::policeBeaten>},
@@ -30,7 +30,7 @@ RuleList leftRules() {
       SceneRule{"Left 4: run over on the motorway",
                 [](const Turn& t) { return t.state.scene == kSceneRobbed; },
                 encounter::highway<text::motorway>},
-      DrawPoint{"rocker damage", damage<odds::rocker>},
+      DrawPoint{"rocker damage", damage<fights::rocker>},
       SceneRule{"Left 5: the rockers give a pass",
                 [](const Turn& t) {
                   return t.state.scene == kSceneAfterArmWrestling && t.state.rockersFriend == 1;
@@ -64,7 +64,7 @@ RuleList leftRules() {
                   t.narrate(text::strangersOffer);
                   t.state.scene = kSceneStrangersOffer;
                 }},
-      DrawPoint{"thug damage", damage<odds::thug>},
+      DrawPoint{"thug damage", damage<fights::thug>},
       // The losing case stands first here; the life box shows 0 before the blows land.
       SceneRule{"Left 12: beaten by the thug from the manhole",
                 [](const Turn& t) { return t.state.scene == kSceneAfterCafe && t.state.health <= t.drawn; },

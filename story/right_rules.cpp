@@ -43,7 +43,7 @@ RuleList rightRules() {
                   t.playCue(cue::blowLower);
                   t.playCue(cue::laugh);
                 }},
-      DrawPoint{"karate damage", damage<odds::karate>},
+      DrawPoint{"karate damage", damage<fights::karate>},
       SceneRule{"Right 6: the karate fighter beaten",
                 [](const Turn& t) { return t.state.scene == kSceneAfterThug && t.state.health > t.drawn; },
                 encounter::karateFighterBeaten},

@@ -17,7 +17,7 @@ namespace dorvalin {
 // A fight's damage is base + Int(Rnd × spread) + (evenAt − weaponCount) × perWeapon: each
 // weapon carried takes perWeapon off it, and at evenAt weapons the fight costs only its
 // base and the dice.
-struct FightOdds {
+struct FightDamage {
   int base;
   int spread;
   int evenAt;
@@ -26,19 +26,19 @@ struct FightOdds {
 
 // Every fight of the night, named once, so two buttons leading into one fight cannot
 // come to draw different damage.
-namespace odds {
-inline constexpr FightOdds police{30, 40, 3, 20};
-inline constexpr FightOdds rocker{25, 30, 3, 10};
-inline constexpr FightOdds thug{10, 20, 2, 10};
-inline constexpr FightOdds karate{20, 30, 1, 10};
-inline constexpr FightOdds jock{25, 35, 3, 17};
-inline constexpr FightOdds yard{20, 30, 3, 15};
-}  // namespace odds
+namespace fights {
+inline constexpr FightDamage police{30, 40, 3, 20};
+inline constexpr FightDamage rocker{25, 30, 3, 10};
+inline constexpr FightDamage thug{10, 20, 2, 10};
+inline constexpr FightDamage karate{20, 30, 1, 10};
+inline constexpr FightDamage jock{25, 35, 3, 17};
+inline constexpr FightDamage yard{20, 30, 3, 15};
+}  // namespace fights
 
-// A draw point's draw: the damage of the fight with these odds.
-template <const FightOdds& Odds>
+// A draw point's draw: the damage of this fight.
+template <const FightDamage& Fight>
 Single damage(Turn& t) {
-  return t.fightDamage(Odds.base, Odds.spread, Odds.evenAt, Odds.perWeapon);
+  return t.fightDamage(Fight.base, Fight.spread, Fight.evenAt, Fight.perWeapon);
 }
 
 namespace encounter {

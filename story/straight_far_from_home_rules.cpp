@@ -12,7 +12,7 @@ namespace dorvalin {
 std::vector<RuleItem> straightFarFromHomeItems() {
   namespace text = passage::straight;
   return {
-      DrawPoint{"karate damage", damage<odds::karate>},
+      DrawPoint{"karate damage", damage<fights::karate>},
       SceneRule{"Straight 18: the karate fighter beaten",
                 [](const Turn& t) {
                   return t.state.scene == kSceneUnderBalcony && t.state.health > t.drawn;
@@ -35,7 +35,7 @@ std::vector<RuleItem> straightFarFromHomeItems() {
                   t.narrate(text::armWrestler);
                   t.state.scene = kSceneArmWrestling;
                 }},
-      DrawPoint{"thug damage", damage<odds::thug>},
+      DrawPoint{"thug damage", damage<fights::thug>},
       // The losing side stands first here, so a tie goes to the thug.
       SceneRule{"Straight 23: the thug wins",
                 [](const Turn& t) {

@@ -19,7 +19,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.state.scene = kSceneHome;
                   t.narrate(text::home);
                 }},
-      DrawPoint{"jock damage", damage<odds::jock>},
+      DrawPoint{"jock damage", damage<fights::jock>},
       SceneRule{"Straight 2: the jock stunned",
                 [](const Turn& t) { return t.state.scene == kSceneThrownOut && t.state.hasShocker == 1; },
                 [](Turn& t) {
@@ -51,7 +51,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.narrate(text::dive);
                   t.state.scene = kSceneDiveBar;
                 }},
-      DrawPoint{"yard damage", damage<odds::yard>},
+      DrawPoint{"yard damage", damage<fights::yard>},
       SceneRule{"Straight 6: the man in the yard beaten",
                 [](const Turn& t) { return t.state.scene == kScenePastPolice && t.state.health > t.drawn; },
                 [](Turn& t) {
@@ -70,7 +70,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.state.scene = kSceneKilledNearHome;
                   t.state.health = 0;
                 }},
-      DrawPoint{"police damage", damage<odds::police>},
+      DrawPoint{"police damage", damage<fights::police>},
       SceneRule{"Straight 8: the police beaten",
                 [](const Turn& t) {
                   return t.state.scene == kSceneRockerBeaten && t.state.health > t.drawn;
@@ -111,7 +111,7 @@ std::vector<RuleItem> straightNearHomeItems() {
                   t.playCue(cue::blowLower);
                   t.playCue(cue::laugh);
                 }},
-      DrawPoint{"rocker damage", damage<odds::rocker>},
+      DrawPoint{"rocker damage", damage<fights::rocker>},
       SceneRule{"Straight 15: the rockers' pass",
                 [](const Turn& t) {
                   return t.state.scene == kSceneKnifeKept && t.state.rockersFriend == 1;

@@ -10,63 +10,55 @@
 #include <optional>
 #include <string>
 
+#include "command_line/command_line.h"
 #include "core/exit_status.h"
 #include "i18n/translation.h"
+#include "script/script_file.h"
 #include "story/story.h"
-#include "text/script_file.h"
 #include "text/script_runner.h"
 #include "text/terminal_play.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: dorvalin-text [--lang ru|en] [--seed N]\n"
-    "       dorvalin-text [--lang ru|en] --script FILE   (FILE '-' reads standard input)\n"
-    "The game speaks Russian in a Russian locale and English in any other; --lang chooses.\n"
-    "A script replays in Russian unless --lang says otherwise.\n";
-
-int usageError(const std::string& what) {
-  std::cerr << "dorvalin-text: " << what << "\n" << kUsage;
-  return dorvalin::kExitBadScript;
+// The seed --seed gives, or why it is refused.
+std::optional<std::string> takeSeed(std::string_view value, std::optional<std::uint32_t>& seed) {
+  std::uint32_t n = 0;
+  const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (ec != std::errc() || end != value.data() + value.size()) {
+    return "--seed takes a whole number from 0 to 4294967295, not '" + std::string(value) + "'";
+  }
+  seed = n;
+  return std::nullopt;
 }
 
 int run(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> scriptPath;
   std::optional<dorvalin::i18n::Language> language;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      return dorvalin::kExitOk;
-    }
-    if ((arg == "--seed" || arg == "--script" || arg == "--lang") && i + 1 >= argc) {
-      return usageError(arg + " needs a value");
-    }
-    if (arg == "--seed") {
-      const std::string value = argv[++i];
-      std::uint32_t n = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-      if (ec != std::errc() || end != value.data() + value.size()) {
-        return usageError("--seed takes a whole number from 0 to 4294967295, not '" + value +
-                          "'");
-      }
-      seed = n;
-    } else if (arg == "--script") {
-      scriptPath = argv[++i];
-    } else if (arg == "--lang") {
-      const std::string value = argv[++i];
-      language = dorvalin::i18n::languageNamed(value);
-      if (!language) return usageError("--lang takes ru or en, not '" + value + "'");
-    } else {
-      return usageError("unknown argument '" + arg + "'");
-    }
+  const dorvalin::CommandLine line{
+      .program = "dorvalin-text",
+      .options =
+          {dorvalin::languageOption(language, "the edition, whatever the locale would choose"),
+           {"--seed", "N", "the first night's seed, 0 to 4294967295; each next night N+1",
+            [&seed](std::string_view value) { return takeSeed(value, seed); }},
+           {"--script", "FILE", "replay FILE and print its transcript ('-' reads standard input)",
+            [&scriptPath](std::string_view value) -> std::optional<std::string> {
+              scriptPath = std::string(value);
+              return std::nullopt;
+            }}},
+      .notes = "The game speaks Russian in a Russian locale and English in any other; --lang "
+               "chooses.\nA script replays in Russian unless --lang says otherwise.\n",
+  };
+  if (const std::optional<int> status =
+          dorvalin::readCommandLine(line, argc, argv, std::cout, std::cerr)) {
+    return *status;
   }
 
   // A replay is the same on every machine; a player's locale chooses only for the player.
   const dorvalin::i18n::Language otherwise =
       scriptPath ? dorvalin::i18n::Language::Russian : dorvalin::i18n::languageOfEnvironment();
-  if (const std::string error = dorvalin::i18n::speakChosen(language, otherwise); !error.empty()) {
+  if (const std::string error = dorvalin::i18n::chooseInstalledCatalogue(language, otherwise);
+      !error.empty()) {
     std::cerr << "dorvalin-text: " << error << "\n";
     return dorvalin::kExitFailure;
   }

@@ -4,9 +4,9 @@
 
 #include "core/game.h"
 #include "core/turn_record.h"
-#include "i18n/translating_screen.h"
-#include "text/script.h"
-#include "text/state_line.h"
+#include "edition/translating_screen.h"
+#include "script/script.h"
+#include "script/state_line.h"
 
 namespace dorvalin {
 

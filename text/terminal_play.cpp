@@ -18,12 +18,12 @@
 
 #include "core/exit_status.h"
 #include "core/utf8.h"
-#include "i18n/translating_screen.h"
+#include "edition/translating_screen.h"
+#include "odds_text/odds_hint.h"
 #include "session/night_session.h"
 #include "story/scenes.h"
-#include "text/odds_hint.h"
-#include "text/terminal_keys.h"
 #include "text/tally_file.h"
+#include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -197,7 +197,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       }
       // Input that has run out ends the game as the exit key would.
       if (!sent) return keys::ending("");
-      if (const std::optional<KeyBinding> key = keyBinding(*sent, i18n::spoken())) return *key;
+      if (const std::optional<KeyBinding> key = keyBinding(*sent, i18n::chosenLanguage())) return *key;
     }
   };
   const auto startNight = [&] {

@@ -6,8 +6,8 @@
 #include "core/mood_picture.h"
 #include "core/utf8.h"
 #include "i18n/translation.h"
+#include "odds_text/odds_hint.h"
 #include "story/media_names.h"
-#include "text/odds_hint.h"
 #include "text/terminal_keys.h"
 
 namespace dorvalin {

@@ -27,6 +27,7 @@ test_packages=(
   hunspell hunspell-ru          # the page's Russian spelled correctly
   hunspell-en-us                # the English catalogue spelled correctly
   graphviz                      # dorvalin-odds --map, the night's map in the README
+  locales                       # a decimal-comma locale the English odds are tested under
 )
 # The browser tests' driver comes from npm; a Node from elsewhere may bring its own npm.
 command -v npm >/dev/null || test_packages+=(npm)
@@ -42,10 +43,20 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -q
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# de_DE.UTF-8 writes 72,2 where C writes 72.2: the tests hold the English odds to the
+# point under it. Debian ships the locale's source; it is generated once.
+if dpkg-query -W -f='${Status}' locales 2>/dev/null | grep -q 'install ok installed' &&
+   ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the de_DE.UTF-8 locale"
+  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  $sudo locale-gen
+fi

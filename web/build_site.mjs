@@ -98,11 +98,14 @@ try {
   // The worker is a bundle of its own, fetched after the first screen. Only white space
   // is taken out: a third of the bytes the first screen waits for, while every name in
   // a console message stays the source's.
-  for (const [entry, out] of [['main.js', 'game.js'], ['odds_worker.js', 'odds-worker.js']]) {
+  // The tests' hooks are a bundle apart, which the page fetches only when a test asks.
+  for (const [entry, out] of [['main.js', 'game.js'], ['odds_worker.js', 'odds-worker.js'],
+    ['test_hooks.js', 'test-hooks.js']]) {
     execFileSync(args.esbuild ?? 'esbuild', [
       entry, '--bundle', '--format=esm', '--charset=utf8', '--minify-whitespace',
       '--log-level=warning',
       '--external:./dorvalin-web.mjs', '--external:./dorvalin-odds-web.mjs',
+      '--external:./test-hooks.js',
       `--outfile=${join(site, out)}`,
     ], { cwd: modules, stdio: 'inherit' });
   }
@@ -119,7 +122,7 @@ function filesUnder(dir) {
 }
 const shell = filesUnder(site)
   .map((path) => relative(site, path))
-  .filter((path) => !path.startsWith('wav/') && path !== 'sw.js')
+  .filter((path) => !path.startsWith('wav/') && path !== 'sw.js' && path !== 'test-hooks.js')
   .sort();
 const version = createHash('sha256');
 for (const path of shell) version.update(path).update(readFileSync(join(site, path)));

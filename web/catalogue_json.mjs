@@ -1,5 +1,7 @@
-// The catalogue of a PO file as the page reads it: { Russian: English }, for every entry
-// translated and not marked fuzzy; the header is left out.
+// The catalogue of a PO file as the page hands it to the game: { Russian: English }, for
+// every entry translated and not marked fuzzy; the header is left out. An entry with a
+// context is keyed as a compiled catalogue keys it, "context\x04Russian", so that it
+// cannot take the place of the same text without one.
 import { readFileSync } from 'node:fs';
 
 // "…" with C escapes, as a PO file quotes its strings.
@@ -25,7 +27,10 @@ export function catalogueOf(poFile) {
         field = null;
       }
     }
-    if (!fuzzy && fields.msgid && fields.msgstr) entries[fields.msgid] = fields.msgstr;
+    if (!fuzzy && fields.msgid && fields.msgstr) {
+      const key = 'msgctxt' in fields ? `${fields.msgctxt}\x04${fields.msgid}` : fields.msgid;
+      entries[key] = fields.msgstr;
+    }
   }
   return entries;
 }

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/little_endian.h"
 #include "ui/audio/wav_file.h"
+#include "ui/media/little_endian.h"
 
 using dorvalin::little_endian::read32;
 

@@ -4,8 +4,10 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
-#include "i18n/translating_screen.h"
+#include "edition/translating_screen.h"
 #include "support/recording_screen.h"
 
 namespace dorvalin::i18n {
@@ -21,12 +23,12 @@ class TranslationTest : public ::testing::Test {
     for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
     std::setlocale(LC_ALL, "C");
   }
-  void TearDown() override { speak(Language::Russian, {}); }
+  void TearDown() override { chooseCatalogue(Language::Russian, {}); }
 };
 
 TEST_F(TranslationTest, EnglishLooksEveryTextUpWholeInTheCLocale) {
-  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
-  EXPECT_EQ(spoken(), Language::English);
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(chosenLanguage(), Language::English);
   // The dash survives an ASCII locale: the catalogue's UTF-8 is handed out as it is.
   EXPECT_EQ(translated(kKnown), kKnownInEnglish);
   EXPECT_EQ(translated("Нет в каталоге."), "Нет в каталоге.");
@@ -40,42 +42,63 @@ TEST_F(TranslationTest, EnglishWhateverLocaleAndLanguageListThePlayerHas) {
   setenv("LANGUAGE", "ru", 1);
   setenv("LANG", "ru_RU.UTF-8", 1);
   std::setlocale(LC_ALL, "");
-  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
   EXPECT_EQ(translated(kKnown), kKnownInEnglish);
 }
 
+TEST_F(TranslationTest, ChoosingLeavesTheEnvironmentAndLocaleAsTheyWere) {
+  // A window chooses while its toolkit's threads may read the environment.
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(std::getenv("LANGUAGE"), nullptr);
+  EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
+  // And a locale set afterwards, as the toolkit sets one, does not undo the choice.
+  setenv("LANG", "ru_RU.UTF-8", 1);
+  std::setlocale(LC_ALL, "");
+  EXPECT_EQ(translated(kKnown), kKnownInEnglish);
+}
+
+TEST_F(TranslationTest, AFileThatIsNoCatalogueLeavesRussian) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / "not-a-catalogue" / "locale";
+  std::filesystem::create_directories(folder / "en" / "LC_MESSAGES");
+  std::ofstream(folder / "en" / "LC_MESSAGES" / "dorvalin.mo") << "not a catalogue";
+  EXPECT_FALSE(chooseCatalogue(Language::English, folder));
+  EXPECT_EQ(chosenLanguage(), Language::Russian);
+  EXPECT_EQ(translated(kKnown), kKnown);
+}
+
 TEST_F(TranslationTest, RussianIsTheTextAsWritten) {
-  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
-  ASSERT_TRUE(speak(Language::Russian, FIXTURE_LOCALE_FOLDER));
-  EXPECT_EQ(spoken(), Language::Russian);
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
+  ASSERT_TRUE(chooseCatalogue(Language::Russian, FIXTURE_LOCALE_FOLDER));
+  EXPECT_EQ(chosenLanguage(), Language::Russian);
   EXPECT_EQ(translated(kKnown), kKnown);
 }
 
 TEST_F(TranslationTest, WithoutTheCatalogueRussianStays) {
-  EXPECT_FALSE(speak(Language::English, "/nonexistent/locale"));
-  EXPECT_EQ(spoken(), Language::Russian);
+  EXPECT_FALSE(chooseCatalogue(Language::English, "/nonexistent/locale"));
+  EXPECT_EQ(chosenLanguage(), Language::Russian);
   EXPECT_EQ(translated(kKnown), kKnown);
   // Asked for by name, the missing catalogue is an error; chosen by the locale, it is not.
-  EXPECT_NE(speakChosen(Language::English, Language::Russian), "");
-  EXPECT_EQ(speakChosen(std::nullopt, Language::English), "");
+  EXPECT_NE(chooseInstalledCatalogue(Language::English, Language::Russian), "");
+  EXPECT_EQ(chooseInstalledCatalogue(std::nullopt, Language::English), "");
 }
 
 TEST_F(TranslationTest, AHandedCatalogueIsReadInPlaceOfTheInstalledOneUntilRussianIsSpoken) {
-  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
-  speakFrom({{std::string(kKnown), "Handed over."}});
-  EXPECT_EQ(spoken(), Language::English);
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
+  chooseCatalogueFrom({{std::string(kKnown), "Handed over."}});
+  EXPECT_EQ(chosenLanguage(), Language::English);
   EXPECT_EQ(translated(kKnown), "Handed over.");
   // Not in the handed catalogue: as written, not the installed one's English.
   EXPECT_EQ(translated("Ходов: %d, из них зря: %d"), "Ходов: %d, из них зря: %d");
-  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
   EXPECT_EQ(translated(kKnown), kKnownInEnglish);
-  speakFrom({{std::string(kKnown), "Handed over."}});
-  ASSERT_TRUE(speak(Language::Russian, {}));
+  chooseCatalogueFrom({{std::string(kKnown), "Handed over."}});
+  ASSERT_TRUE(chooseCatalogue(Language::Russian, {}));
   EXPECT_EQ(translated(kKnown), kKnown);
 }
 
 TEST_F(TranslationTest, TheScreenTranslatesWhatTheStoryNarratesAndNothingElse) {
-  ASSERT_TRUE(speak(Language::English, FIXTURE_LOCALE_FOLDER));
+  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
   TurnRecord record;
   TranslatingScreen screen(record);
   screen.narrate(kKnown);

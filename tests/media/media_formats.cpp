@@ -8,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/little_endian.h"
 #include "tests/media/media_checks.h"
 #include "ui/media/bmp_file.h"
+#include "ui/media/little_endian.h"
 
 namespace dorvalin::media_check {
 namespace {

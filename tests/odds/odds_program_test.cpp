@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/exit_status.h"
-#include "text/script.h"
+#include "script/script.h"
 
 namespace dorvalin {
 namespace {

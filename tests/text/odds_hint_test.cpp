@@ -5,9 +5,9 @@
 
 #include "core/game.h"
 #include "core/turn_record.h"
+#include "odds_text/odds_hint.h"
 #include "story/scenes.h"
 #include "story/story.h"
-#include "text/odds_hint.h"
 #include "text/terminal_keys.h"
 
 namespace dorvalin {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/exit_status.h"
-#include "text/script_file.h"
+#include "script/script_file.h"
 
 namespace dorvalin {
 namespace {

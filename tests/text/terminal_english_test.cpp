@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "i18n/translation.h"
+#include "odds_text/odds_hint.h"
 #include "pty_game.h"
 #include "session/night_session.h"
-#include "text/odds_hint.h"
 #include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 
@@ -51,9 +51,9 @@ TEST(EnglishKeysTest, YAndNAnswerAndNoRussianLetterDoes) {
 class EnglishCatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(i18n::speak(Language::English, DORVALIN_BUILD_LOCALEDIR));
+    ASSERT_TRUE(i18n::chooseCatalogue(Language::English, DORVALIN_BUILD_LOCALEDIR));
   }
-  void TearDown() override { i18n::speak(Language::Russian, {}); }
+  void TearDown() override { i18n::chooseCatalogue(Language::Russian, {}); }
 };
 
 // Each item of the translated line names keys, and each of them, in either case, does

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/little_endian.h"
 #include "ui/audio/wav_file.h"
+#include "ui/media/little_endian.h"
 #include "wav_fixture.h"
 
 namespace dorvalin {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/little_endian.h"
+#include "ui/media/little_endian.h"
 
 namespace dorvalin::ui_test {
 

@@ -47,9 +47,9 @@ class EnglishWindow : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    ASSERT_TRUE(i18n::speak(i18n::Language::English, DORVALIN_BUILD_LOCALEDIR));
+    ASSERT_TRUE(i18n::chooseCatalogue(i18n::Language::English, DORVALIN_BUILD_LOCALEDIR));
   }
-  void TearDown() override { i18n::speak(i18n::Language::Russian, {}); }
+  void TearDown() override { i18n::chooseCatalogue(i18n::Language::Russian, {}); }
 };
 
 TEST_F(EnglishWindow, EveryControlIsNamedInEnglish) {

@@ -122,14 +122,17 @@ struct Told {
 // Starts the window as `argv0` from `folder` with no display for it; what it says and
 // the status it ends with.
 Told toldWithoutDisplay(const std::string& argv0, Environment environment,
-                        const std::filesystem::path& folder = {}) {
+                        const std::filesystem::path& folder = {},
+                        const std::vector<std::string>& arguments = {}) {
   TempFolder scratch;
   const std::filesystem::path errors = scratch.path() / "stderr";
   FILE* errorFile = std::fopen(errors.c_str(), "w");
   if (errorFile == nullptr) return {-1, "cannot write " + errors.string()};
   environment.emplace("QT_QPA_PLATFORM", std::nullopt);
   environment.emplace("WAYLAND_DISPLAY", std::nullopt);
-  const pid_t game = startProcess({argv0}, environment, fileno(errorFile), folder);
+  std::vector<std::string> argv{argv0};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  const pid_t game = startProcess(argv, environment, fileno(errorFile), folder);
   std::fclose(errorFile);
   const std::optional<int> status = waitForEnd(game, 20s);
   std::ifstream in(errors);
@@ -163,6 +166,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Display{"none named", {{"DISPLAY", std::nullopt}}},
                       // An X display that no server serves: Qt finds out only when it tries.
                       Display{"one that is not there", {{"DISPLAY", ":64999"}}}));
+
+// The command line is read before any display is looked for: what it answers or refuses
+// ends the program at once, with a display or without.
+TEST(WindowCommandLine, AnswersHelpAndVersionAndRefusesWhatItDoesNotKnow) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* said;  // in the standard error
+  } cases[] = {
+      {{"--help"}, kExitOk, ""},
+      {{"--version"}, kExitOk, ""},
+      {{"--colour"}, kExitBadArguments, "dorvalin: unknown argument '--colour'\nusage: dorvalin"},
+      {{"--lang", "de"}, kExitBadArguments, "dorvalin: --lang takes ru or en, not 'de'\n"},
+      {{"--lang"}, kExitBadArguments, "dorvalin: --lang needs a value\n"},
+      {{"--lang", "en", "--help"}, kExitOk, ""},
+      {{"stray"}, kExitBadArguments, "dorvalin: unknown argument 'stray'\n"},
+  };
+  for (const auto& c : cases) {
+    const Told told =
+        toldWithoutDisplay(DORVALIN_EXECUTABLE, {{"DISPLAY", std::nullopt}}, {}, c.arguments);
+    EXPECT_EQ(told.status, c.status) << c.arguments.front() << ": " << told.said;
+    if (*c.said == '\0') {
+      EXPECT_EQ(told.said, "") << c.arguments.front();
+    } else {
+      EXPECT_EQ(told.said.rfind(c.said, 0), 0U) << c.arguments.front() << ": " << told.said;
+    }
+  }
+}
 
 // The terminal game is offered by a command that starts it from where the player is: in a
 // build tree its path beside the window, spelt from the window's as it was started; where

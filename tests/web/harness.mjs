@@ -72,7 +72,7 @@ function recordCues() {
 }
 
 // options: { randomQueue, muted, recordCues, viewport, zoom, query, serviceWorkers,
-// missing, locale, odds, routes }, missing: site files that answer 404; locale: the
+// missing, locale, odds, routes, asAPlayer }, asAPlayer: no test hooks at all; missing: site files that answer 404; locale: the
 // browser's language, a Russian player's unless said; routes: [match, handler] pairs for
 // page.route, set before the page loads. Without odds the odds worker's script is never
 // answered: a page that is not asked for the odds spends no processor on solving them
@@ -92,8 +92,10 @@ export async function openGame(shared, options = {}) {
   const consoleErrors = [];
   page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
   page.on('pageerror', (e) => consoleErrors.push(e.message));
-  await page.addInitScript((hooks) => { globalThis.dorvalinTest = hooks; },
-    { randomQueue: !!options.randomQueue, muted: !!options.muted });
+  if (!options.asAPlayer) {
+    await page.addInitScript((hooks) => { globalThis.dorvalinTest = hooks; },
+      { randomQueue: !!options.randomQueue, muted: !!options.muted });
+  }
   if (options.recordCues) await page.addInitScript(recordCues);
   for (const file of options.missing ?? []) await answerNotFound(page, file);
   for (const [match, handler] of options.routes ?? []) await page.route(match, handler);

@@ -7,7 +7,7 @@ import { openGame, pressInTurn, screen, useBrowser, waitForIdle } from './harnes
 
 const browser = useBrowser();
 
-// The terminal's words for the opening of every night (text/odds_hint.cpp).
+// The terminal's words for the opening of every night (odds_text/odds_hint.cpp).
 const OPENING_ODDS = [
   ' Шанс добраться домой при лучшей игре — 100,0 %.',
   '   да       ничего не изменит',

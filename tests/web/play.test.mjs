@@ -68,3 +68,17 @@ test('cues play in order, each to its end; clicks made meanwhile run after the t
   }
   assert.deepEqual(consoleErrors, []);
 });
+
+test("a player's page plays without ever fetching the tests' hooks", async () => {
+  let fetched = false;
+  const hooks = [(url) => url.pathname === '/test-hooks.js', (route) => {
+    fetched = true;
+    return route.continue();
+  }];
+  const { page, consoleErrors } = await openGame(browser, { asAPlayer: true, routes: [hooks] });
+  await pressInTurn(page, ['levo']);
+  assert.equal(fetched, false);
+  assert.equal(await page.evaluate(() => 'dorvalinTest' in globalThis), false);
+  assert.notEqual((await screen(page)).text, '');
+  assert.deepEqual(consoleErrors, []);
+});

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/little_endian.h"
 #include "core/whole_file.h"
+#include "ui/media/little_endian.h"
 
 namespace dorvalin {
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdlib>
 
-#include "core/little_endian.h"
+#include "ui/media/little_endian.h"
 
 namespace dorvalin::media {
 

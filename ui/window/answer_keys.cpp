@@ -47,7 +47,7 @@ std::optional<ChoiceButton> answerOfKey(const QKeyEvent& key) {
 QString answerKeyName(ChoiceButton button) {
   for (const AnswerKey& answer : kAnswerKeys) {
     if (answer.button == button) {
-      const bool english = i18n::spoken() == i18n::Language::English;
+      const bool english = i18n::chosenLanguage() == i18n::Language::English;
       return QString::fromUtf16(english ? answer.latinName : answer.name);
     }
   }

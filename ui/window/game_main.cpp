@@ -15,7 +15,7 @@ namespace dorvalin {
 int runGame(QApplication& app, const std::function<void(GameWindow&)>& beforeShow) {
   describeApplication(app);
   // Qt's own words are English already.
-  if (i18n::spoken() == i18n::Language::Russian) speakRussianInQtsOwnWords(app);
+  if (i18n::chosenLanguage() == i18n::Language::Russian) speakRussianInQtsOwnWords(app);
   GeneratorRandom random;
   GameWindow window(dorvalinStory(), random, media::searchFoldersOfThisProgram());
   window.newGame();

@@ -4,10 +4,11 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 
+#include "command_line/command_line.h"
 #include "core/exit_status.h"
 #include "i18n/translation.h"
 #include "ui/window/game_main.h"
@@ -15,17 +16,23 @@
 
 int main(int argc, char** argv) {
   std::optional<dorvalin::i18n::Language> asked;
-  if (argc >= 2 && std::strcmp(argv[1], "--lang") == 0) {
-    asked = argc >= 3 ? dorvalin::i18n::languageNamed(argv[2]) : std::nullopt;
-    if (!asked) {
-      std::fprintf(stderr, "dorvalin: --lang takes ru or en\n");
-      return dorvalin::kExitFailure;
-    }
-  }
-  const auto speak = [&] {
-    return dorvalin::i18n::speakChosen(asked, dorvalin::i18n::languageOfEnvironment());
+  const dorvalin::CommandLine line{
+      .program = "dorvalin",
+      .version = DORVALIN_VERSION,
+      .options = {dorvalin::languageOption(asked,
+                                           "the edition, whatever the locale would choose")},
+      .notes = "The game speaks Russian in a Russian locale and English in any other; --lang "
+               "chooses.\n",
   };
-  if (const std::string error = speak(); !error.empty()) {
+  if (const std::optional<int> status =
+          dorvalin::readCommandLine(line, argc, argv, std::cout, std::cerr)) {
+    return *status;
+  }
+  // Chosen once, before the toolkit starts its threads; the choice reads no locale, so
+  // the locale Qt sets later cannot undo it.
+  if (const std::string error = dorvalin::i18n::chooseInstalledCatalogue(
+          asked, dorvalin::i18n::languageOfEnvironment());
+      !error.empty()) {
     std::fprintf(stderr, "dorvalin: %s\n", error.c_str());
     return dorvalin::kExitFailure;
   }
@@ -33,7 +40,5 @@ int main(int argc, char** argv) {
   // Qt's own options (-style, -qwindowgeometry, ...) would change the fixed window too.
   int justTheProgramName = 1;
   const auto app = dorvalin::connectToDisplay(justTheProgramName, argv);
-  // Qt has set the locale from the environment, which may hide the catalogue again.
-  speak();
   return dorvalin::runGame(*app);
 }

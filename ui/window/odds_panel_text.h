@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "solver/odds_words.h"
+#include "odds_text/odds_words.h"
 
 namespace dorvalin {
 

@@ -1,23 +1,23 @@
 // The odds of the night as the page's worker calls them, in the terminal's words
-// (text/odds_hint.h) and the page's edition. A module of its own: the game's module, which the first screen
-// waits for, carries no solver. A state travels as its six fields, "health cash
-// weaponCount scene rockersFriend hasShocker"; a night as such states, one a line: the
-// state before each press (the first is the opening) and the state now.
+// (odds_text/odds_hint.h) and the page's edition. A module of its own: the game's module,
+// which the first screen waits for, carries no solver. A state travels as its fields in
+// kStateFields' order (core/state_fields.h), as the game's module writes them; a night as
+// such states, one a line: the state before each press (the first is the opening) and the
+// state now.
 
 #include <emscripten/emscripten.h>
 
 #include <optional>
 #include <sstream>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "i18n/translation.h"
+#include "core/state_fields.h"
+#include "odds_text/odds_hint.h"
 #include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "story/story.h"
-#include "text/odds_hint.h"
+#include "web/engine/handed_catalogue.h"
 
 namespace {
 
@@ -37,14 +37,15 @@ const char* handedOut(std::string text) {
 
 std::optional<GameState> readState(const std::string& line) {
   std::istringstream in(line);
-  int fields[6];
-  for (int& field : fields) {
-    if (!(in >> field) || field < -32768 || field > 32767) return std::nullopt;
+  GameState state{};
+  for (const StateField& field : kStateFields) {
+    int value = 0;
+    if (!(in >> value) || value < -32768 || value > 32767) return std::nullopt;
+    state.*field.member = Int16(value);
   }
   std::string rest;
   if (in >> rest) return std::nullopt;
-  return GameState{Int16(fields[0]), Int16(fields[1]), Int16(fields[2]),
-                   Int16(fields[3]), Int16(fields[4]), Int16(fields[5])};
+  return state;
 }
 
 std::optional<std::vector<GameState>> readNight(const char* text) {
@@ -60,22 +61,6 @@ std::optional<std::vector<GameState>> readNight(const char* text) {
   return states;
 }
 
-// "russian\x1fenglish" entries, each ended by "\x1e", as the worker sends the catalogue.
-std::unordered_map<std::string, std::string> readCatalogue(std::string_view text) {
-  std::unordered_map<std::string, std::string> entries;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\x1e');
-    const std::string_view entry = text.substr(0, end);
-    const std::size_t split = entry.find('\x1f');
-    if (split != std::string_view::npos) {
-      entries.emplace(entry.substr(0, split), entry.substr(split + 1));
-    }
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-  return entries;
-}
-
 }  // namespace
 
 extern "C" {
@@ -83,11 +68,7 @@ extern "C" {
 // The edition the answers are worded in: English from the catalogue given, Russian when
 // it is empty.
 EMSCRIPTEN_KEEPALIVE void dorvalin_odds_speak(const char* catalogue) {
-  if (*catalogue == '\0') {
-    i18n::speak(i18n::Language::Russian, {});
-  } else {
-    i18n::speakFrom(readCatalogue(catalogue));
-  }
+  web::chooseHandedCatalogue(catalogue);
 }
 
 // Solves every state the opening can reach, so that any later question is a look-up;

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/choice_button.h"
-#include "text/odds_hint.h"
+#include "odds_text/odds_hint.h"
 #include "web/engine/random_mode.h"
 
 namespace {

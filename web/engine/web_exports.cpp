@@ -1,17 +1,24 @@
 // The game as the page calls it: the player's evening of nights (session/night_session.h).
 // A new night and each press answer with the record of what the turn showed and played
 // (core/turn_record.h), conditions and all; after a press the page asks what it meant.
+// Every text the page gets is finished, in the edition the page chose: the catalogue is
+// handed in, and the passages are translated here, as in every other front end.
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "core/mood_picture.h"
+#include "core/state_fields.h"
 #include "core/turn_record.h"
+#include "edition/translating_screen.h"
 #include "session/night_session.h"
 #include "story/story.h"
+#include "web/engine/handed_catalogue.h"
 #include "web/engine/random_mode.h"
 
 namespace {
@@ -19,8 +26,36 @@ namespace {
 using namespace dorvalin;
 using web::RandomMode;
 
+// What the screen shows after the last turn, in Russian, so that a switch of edition
+// can tell it again; everything passes on to the screen it decorates.
+class ShownNow : public Screen {
+ public:
+  explicit ShownNow(Screen& shown) : shown_(shown) {}
+
+  void narrate(std::string_view text) override {
+    narration.assign(text);
+    shown_.narrate(text);
+  }
+  void showLife(Int16 value) override { shown_.showLife(value); }
+  void showMoney(Int16 value) override { shown_.showMoney(value); }
+  void showMoodPicture(std::string_view path) override {
+    picture.assign(path);
+    shown_.showMoodPicture(path);
+  }
+  void playCue(std::string_view path) override { shown_.playCue(path); }
+  void endProgram() override { shown_.endProgram(); }
+
+  std::string narration;
+  std::string picture;
+
+ private:
+  Screen& shown_;
+};
+
 struct Evening {
   TurnRecord screen{TurnRecord::Conditions::Written};
+  i18n::TranslatingScreen translating{screen};
+  ShownNow shown{translating};
   std::string answer;  // the last string handed out, alive until the next call
   std::unique_ptr<ScriptedRandom> queue;  // in Queue mode only
   std::optional<NightSession> session;
@@ -34,16 +69,36 @@ const char* handedOut(std::string text) {
   return evening.answer.c_str();
 }
 
+// The record as the page plays it: the words of a picture's condition in the edition too
+// (the record writes the story's own).
+std::string inEdition(const std::string& record) {
+  constexpr std::string_view kCondition = "condition ";
+  std::string out;
+  std::size_t at = 0;
+  while (at < record.size()) {
+    const std::size_t end = std::min(record.find('\n', at), record.size());
+    const std::string_view line(record.data() + at, end - at);
+    if (line.starts_with(kCondition)) {
+      out.append(kCondition).append(i18n::translated(line.substr(kCondition.size())));
+    } else {
+      out.append(line);
+    }
+    out += '\n';
+    at = end + 1;
+  }
+  return out;
+}
+
 template <class Step>
 const char* recorded(Step step) {
   try {
     step();
   } catch (const OverflowTrap& trap) {
-    evening.screen.fatal(trap.forPlayer());
+    evening.screen.fatal(trap.forPlayer(i18n::translated(OverflowTrap::kForPlayer)));
   } catch (const RandomQueueEmpty&) {
     evening.screen.fatal("Внутренняя ошибка: очередь случайных чисел пуста.");
   }
-  return handedOut(evening.screen.take());
+  return handedOut(inEdition(evening.screen.take()));
 }
 
 }  // namespace
@@ -59,15 +114,15 @@ EMSCRIPTEN_KEEPALIVE void dorvalin_open(int mode, std::uint32_t seed, const char
   const Story& story = dorvalinStory();
   switch (static_cast<RandomMode>(mode)) {
     case RandomMode::FixedSeed:
-      evening.session.emplace(story, evening.screen, seed, tally);
+      evening.session.emplace(story, evening.shown, seed, tally);
       break;
     case RandomMode::Queue:
       evening.queue = std::make_unique<ScriptedRandom>();
-      evening.session.emplace(story, evening.screen, *evening.queue, tally);
+      evening.session.emplace(story, evening.shown, *evening.queue, tally);
       break;
     case RandomMode::Clock:
     default:
-      evening.session.emplace(story, evening.screen, std::nullopt, tally);
+      evening.session.emplace(story, evening.shown, std::nullopt, tally);
       break;
   }
 }
@@ -99,27 +154,42 @@ EMSCRIPTEN_KEEPALIVE int dorvalin_ended_night() { return evening.outcome.endedNi
 EMSCRIPTEN_KEEPALIVE int dorvalin_night_is_over() { return evening.session->nightIsOver(); }
 EMSCRIPTEN_KEEPALIVE int dorvalin_reached_home() { return evening.session->reachedHome(); }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_ending_line() {
-  return handedOut(std::string(evening.session->endingLine()));
+  return handedOut(i18n::translated(evening.session->endingLine()));
 }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_tally_line() {
-  return handedOut(tallyLine(evening.session->tally()));
+  return handedOut(tallyLine(evening.session->tally(), i18n::translated(kTallyFormat)));
 }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_stored_tally() {
   return handedOut(storedTally(evening.session->tally()));
 }
-// The state's six fields, "health cash weaponCount scene rockersFriend hasShocker", as
-// the page's odds worker reads them.
+// The state's fields in kStateFields' order, as the page's odds worker reads them.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_state() {
   const GameState& s = evening.session->state();
   std::string fields;
-  for (const Int16 field : {s.health, s.cash, s.weaponCount, s.scene, s.rockersFriend,
-                            s.hasShocker}) {
-    fields += (fields.empty() ? "" : " ") + std::to_string(field.value());
+  for (const StateField& field : kStateFields) {
+    fields += (fields.empty() ? "" : " ") + std::to_string((s.*field.member).value());
   }
   return handedOut(std::move(fields));
 }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_nothing_changed_line() {
-  return handedOut(std::string(kNothingChangedLine));
+  return handedOut(i18n::translated(kNothingChangedLine));
+}
+
+// The edition every text is told in from now on: the catalogue as handed_catalogue.h
+// reads it, Russian when it is empty.
+EMSCRIPTEN_KEEPALIVE void dorvalin_choose_catalogue(const char* catalogue) {
+  web::chooseHandedCatalogue(catalogue);
+}
+
+// What the screen shows after the last turn, told again in the edition chosen now, as
+// record lines: the story box's text and the picture's condition.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_retell() {
+  TurnRecord retold{TurnRecord::Conditions::Written};
+  if (!evening.shown.narration.empty()) retold.narrate(i18n::translated(evening.shown.narration));
+  std::string lines = retold.take();
+  const std::string_view condition = conditionOfPicture(evening.shown.picture);
+  if (!condition.empty()) lines += "condition " + i18n::translated(condition) + "\n";
+  return handedOut(std::move(lines));
 }
 
 // Queue mode only: a fraction for a later draw.

@@ -1,14 +1,14 @@
-// The page's edition: Russian, the game's own language, or English, each text looked up
-// whole in the catalogue the site is built with (en.json, from po/en.po). ?lang=ru|en
-// chooses for this visit; else the player's last choice on the switch; else the browser's
-// language: Russian for Russian, English for any other.
+// The page's edition: Russian, the game's own language, or English from the catalogue the
+// site is built with (en.json, from po/en.po). The game's own texts are translated by the
+// game, which is handed the catalogue (catalogueForTheGame); here only the page's own
+// words are looked up, each whole. ?lang=ru|en chooses for this visit; else the player's
+// last choice on the switch; else the browser's language: Russian for Russian, English
+// for any other.
 import { readStored, storedKeys, writeStored } from './page_storage.js';
 
 const LANGUAGES = ['ru', 'en'];
 let language = 'ru';
 let catalogue = new Map();
-// Entries with values inside (%d, %s), as patterns that find the values in a Russian text.
-let formats = [];
 
 export function chosenLanguage() {
   const asked = new URLSearchParams(location.search).get('lang');
@@ -22,19 +22,19 @@ export function spoken() {
   return language;
 }
 
-const escapedForPattern = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
 // Loads the catalogue the first time English is asked for; a Russian player never fetches it.
 async function loadEnglish() {
   if (catalogue.size > 0) return;
   const response = await fetch('en.json');
   if (!response.ok) throw new Error(`en.json: ${response.status}`);
-  const entries = Object.entries(await response.json());
-  catalogue = new Map(entries);
-  formats = entries.filter(([russian]) => /%[ds]/.test(russian)).map(([russian, english]) => ({
-    pattern: new RegExp(`^${escapedForPattern(russian).replace(/%[ds]/g, '([\\s\\S]*?)')}$`),
-    english,
-  }));
+  catalogue = new Map(Object.entries(await response.json()));
+}
+
+// The catalogue of the spoken edition as the game's module takes it
+// (web/engine/handed_catalogue.h): empty for Russian.
+export function catalogueForTheGame() {
+  if (language === 'ru') return '';
+  return [...catalogue].map(([russian, english]) => `${russian}\x1f${english}\x1e`).join('');
 }
 
 // Speaks `wanted` from now on; resolves when its catalogue is there.
@@ -50,18 +50,11 @@ export function formatted(format, values) {
   return format.replace(/%([ds%])/g, (mark, kind) => (kind === '%' ? '%' : String(values[next++])));
 }
 
-// The text in the spoken edition: looked up whole, or, for a text built from a format,
-// through that format with the values found in the Russian; as written when it is in
-// neither.
+// One of the page's own words in the spoken edition, looked up whole; as written when the
+// catalogue does not have it.
 export function translated(russian) {
   if (language === 'ru' || !russian) return russian;
-  const whole = catalogue.get(russian);
-  if (whole !== undefined) return whole;
-  for (const { pattern, english } of formats) {
-    const values = russian.match(pattern);
-    if (values) return formatted(english, values.slice(1));
-  }
-  return russian;
+  return catalogue.get(russian) ?? russian;
 }
 
 // The page's own words, written in index.html: names, tooltips, captions, titles. What the

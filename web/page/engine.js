@@ -73,7 +73,14 @@ export async function loadEngine() {
     }),
     // Where the night stands, as the odds worker reads it (odds.js).
     state: () => text(game._dorvalin_state()),
-    nothingChangedLine: text(game._dorvalin_nothing_changed_line()),
+    nothingChangedLine: () => text(game._dorvalin_nothing_changed_line()),
+    // Every text from now on in this edition: the catalogue as edition.js hands it over,
+    // empty for Russian.
+    chooseCatalogue: (catalogue) =>
+      game.ccall('dorvalin_choose_catalogue', null, ['string'], [catalogue]),
+    // The story box and the picture's condition as the last turn left them, told again in
+    // the edition chosen now.
+    retell: () => call(game._dorvalin_retell()),
     queueFraction: (fraction) => game._dorvalin_queue_fraction(fraction),
   };
 }

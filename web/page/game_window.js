@@ -1,15 +1,15 @@
 // The page's controls as the game's screen: the story box, the two numbers, the mood
 // picture, the odds when asked, and the two covers for the end of the night and for a
-// fatal error. The game's words arrive in Russian and are shown in the spoken edition;
-// the Russian is kept, so that a switch of language shows the same screen again in the
-// other.
+// fatal error. The game's words arrive finished, in the edition the game was handed; a
+// switch of language has the game tell the screen again (retell). The page's own words
+// here are looked up in edition.js.
 import { translated } from './edition.js';
 
 const $ = (id) => document.getElementById(id);
 
 export class GameWindow {
   #announcing = 0;
-  #said = { narration: '', condition: '', nightOver: null, nothingChanged: '', fatal: '' };
+  #nightOver = null;
   // Keeps the page's room below the form as tall as the end-of-night cover (style.css).
   #coverWatch = new ResizeObserver(() => {
     const height = this.nightOver.hidden ? 0 : this.nightOver.offsetHeight;
@@ -52,8 +52,7 @@ export class GameWindow {
                    'announcement', 'fatal', 'language'];
 
   narrate(text) {
-    this.#said.narration = text;
-    this.narration.textContent = translated(text);
+    this.narration.textContent = text;
   }
 
   showLife(text) {
@@ -81,14 +80,13 @@ export class GameWindow {
     // For a layout that draws the picture larger, by whole pixels (style.css).
     this.moodPicture.style.setProperty('--picture-width', picture.naturalWidth);
     this.moodPicture.style.setProperty('--picture-height', picture.naturalHeight);
-    this.#said.condition = condition;
-    this.moodCondition.textContent = translated(condition);
+    this.moodCondition.textContent = condition;
   }
 
   // The night is over and the tab stays open: say so, offer another. ending is the line
   // that closes a night played to its end; a night left by the door has none.
   showNightOver({ ending = '', tally }) {
-    this.#said.nightOver = { ending, tally };
+    this.#nightOver = { ending, tally };
     this.#writeNightOver();
     $('nightOverLeft').hidden = ending !== '';
     this.nightOver.hidden = false;
@@ -97,26 +95,31 @@ export class GameWindow {
     this.#coverWatch.observe(this.nightOver);
     if (this.leaveQuestion.open) this.leaveQuestion.close();
     this.newGameButton.focus();
-    this.announce(ending ? `${translated(ending)} ${translated(tally)}` : '');
+    this.announce(ending ? `${ending} ${tally}` : '');
   }
 
   #writeNightOver() {
-    const { ending, tally } = this.#said.nightOver;
-    $('nightOverTitle').textContent = translated(ending || 'Ночь окончена.');
+    const { ending, tally } = this.#nightOver;
+    $('nightOverTitle').textContent = ending || translated('Ночь окончена.');
     $('nightOverLeft').textContent =
       translated('Закрыть вкладку игра не может, это уж вы сами. А можно выйти из дома ещё раз.');
-    $('nightOverTally').textContent = translated(tally);
+    $('nightOverTally').textContent = tally;
     this.newGameButton.textContent = translated('Новая ночь');
   }
 
-  // Everything the game has written so far, again, in the edition spoken now.
-  retranslate() {
-    const said = this.#said;
-    this.narration.textContent = translated(said.narration);
-    this.moodCondition.textContent = translated(said.condition);
-    if (said.nightOver) this.#writeNightOver();
-    this.nothingChanged.textContent = translated(said.nothingChanged);
-    if (said.fatal) $('fatalMessage').textContent = translated(said.fatal);
+  // The screen told again by the game in the edition spoken now: the story box and the
+  // picture's condition as record lines (engine.js), the night's end and the line of a
+  // press that changed nothing as the game words them now.
+  retell({ operations, nightOver, nothingChangedLine }) {
+    for (const { word, text } of operations) {
+      if (word === 'narrate') this.narration.textContent = text;
+      if (word === 'condition') this.moodCondition.textContent = text;
+    }
+    if (this.#nightOver && nightOver) {
+      this.#nightOver = nightOver;
+      this.#writeNightOver();
+    }
+    if (this.nothingChanged.textContent) this.nothingChanged.textContent = nothingChangedLine;
   }
 
   // The door's own rule for this layout (style.css): on a phone it asks first.
@@ -147,12 +150,11 @@ export class GameWindow {
 
   // A press after which everything is as it was: heard, and shown for a moment.
   signNothingChanged(line) {
-    this.#said.nothingChanged = line;
-    this.nothingChanged.textContent = translated(line);
+    this.nothingChanged.textContent = line;
     this.nothingChanged.classList.remove('shown');
     void this.nothingChanged.offsetWidth;  // restarts the fade when pressed again
     this.nothingChanged.classList.add('shown');
-    this.announce(translated(line));
+    this.announce(line);
   }
 
   showMuted(muted) {
@@ -168,6 +170,7 @@ export class GameWindow {
   }
 
   hideNightOver() {
+    this.#nightOver = null;
     this.nightOver.hidden = true;
     this.verdict.hidden = true;
     this.verdict.textContent = '';
@@ -177,10 +180,10 @@ export class GameWindow {
     this.panel.inert = false;
   }
 
-  // Nothing more will happen, so the form is no longer busy either.
+  // Nothing more will happen, so the form is no longer busy either. The message is
+  // finished: the game's in its edition, or the page's own, translated by the caller.
   showFatal(message) {
-    this.#said.fatal = message;
-    $('fatalMessage').textContent = translated(message);
+    $('fatalMessage').textContent = message;
     $('fatalTitle').textContent = translated('Игра остановлена');
     this.fatalCover.hidden = false;
     this.stage.inert = true;

@@ -1,13 +1,13 @@
 // The page's start: load the game, wire the controls and keys, show the first screen.
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
-import { chosenLanguage, rememberLanguage, speak, spoken, translatePage } from './edition.js';
+import { catalogueForTheGame, chosenLanguage, formatted, rememberLanguage, speak, spoken,
+  translated, translatePage } from './edition.js';
 import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
 import { Odds } from './odds.js';
 import { isOddsKey, OddsHint } from './odds_hint.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
-import { muteIfAsked, testHooks } from './test_hooks.js';
 
 // ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
 // else in ?seed= is refused rather than played as some other night.
@@ -25,54 +25,61 @@ async function loadOrSay(gameWindow) {
     return await loadEngine();
   } catch (error) {
     if (!(error instanceof GameFileMissing)) throw error;
-    gameWindow.showFatal(`Не удалось загрузить файл игры «${error.file}», а без него ночь не ` +
-                         'начнётся. Проверьте связь и обновите страницу.');
+    gameWindow.showFatal(formatted(translated('Не удалось загрузить файл игры «%s», а без ' +
+      'него ночь не начнётся. Проверьте связь и обновите страницу.'), [error.file]));
     return null;
   }
 }
 
-// The page in `language`, the game's screen as it stands included; the switch offers the
-// other. Without its catalogue (the file did not arrive) the page stays as it is.
+// The page's own words in `language`; the switch offers the other. Without its catalogue
+// (the file did not arrive) the page stays as it is, and the answer is false.
 async function showEdition(gameWindow, language) {
   try {
     await speak(language);
   } catch {
-    return;
+    return false;
   }
   translatePage(GameWindow.PLAYED);
-  gameWindow.retranslate();
   const other = spoken() === 'ru' ? { lang: 'en', name: 'English' } : { lang: 'ru', name: 'Русский' };
   gameWindow.languageButton.lang = other.lang;
   gameWindow.languageButton.textContent = other.name;
+  return true;
 }
 
 async function main() {
   const gameWindow = new GameWindow();
   await showEdition(gameWindow, chosenLanguage());
   let retellOdds = () => {};
+  // The game's screen in the new edition, told again by the game once it is there.
+  let retellGame = () => {};
   gameWindow.languageButton.addEventListener('click', async () => {
     const other = spoken() === 'ru' ? 'en' : 'ru';
     rememberLanguage(other);
-    await showEdition(gameWindow, other);
+    if (!await showEdition(gameWindow, other)) return;
+    retellGame();
     retellOdds();
   });
   let random = randomFromAddress();
   if ('refused' in random) {
-    gameWindow.showFatal('В адресе после ?seed= должно стоять целое число от 0 до 4294967295, ' +
-                         `а не «${random.refused}». Исправьте адрес или уберите ?seed= вовсе.`);
+    gameWindow.showFatal(formatted(translated('В адресе после ?seed= должно стоять целое число ' +
+      'от 0 до 4294967295, а не «%s». Исправьте адрес или уберите ?seed= вовсе.'), [random.refused]));
     return;
   }
   const engine = await loadOrSay(gameWindow);
   if (engine === null) return;
-  if (testHooks?.randomQueue) {
-    random = { mode: RandomMode.Queue, seed: 0 };
-    testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
-  }
+  // The tests' hooks, fetched only when a test asked for them (test_hooks.js).
+  const testHooks = globalThis.dorvalinTest ? await import('./test-hooks.js') : null;
+  if (testHooks) random = testHooks.randomFor(engine, random);
+  engine.chooseCatalogue(catalogueForTheGame());
   engine.open(random.mode, random.seed, readStored(storedKeys.tally));
   // An unreadable tally is replaced at once by the count the game started from.
   writeStored(storedKeys.tally, engine.facts().storedTally);
-  const cues = muteIfAsked(new CuePlayer());
+  const cues = testHooks ? testHooks.muteIfAsked(new CuePlayer()) : new CuePlayer();
   const night = new Night(engine, gameWindow, cues);
+  retellGame = () => {
+    engine.chooseCatalogue(catalogueForTheGame());
+    night.retell();
+  };
   // The cues off or on, by M in either layout or the button; kept for next time.
   const setMuted = (muted) => {
     cues.setMuted(muted);

@@ -1,6 +1,7 @@
 // One night at a time: presses run as turns, in order, one turn to its end before the
 // next starts. The engine runs a turn at once; its operations are then played back
 // here, each cue awaited, while the page keeps painting and further presses wait.
+import { formatted, translated } from './edition.js';
 import { mediaUrl } from './media.js';
 import { storedKeys, writeStored } from './page_storage.js';
 
@@ -14,6 +15,9 @@ export class Night {
   #generation = 0;
   #over = false;
   #fatal = false;
+  // A switch of edition came while a turn played back: the screen is told again after it.
+  #retellAfter = false;
+  #starting = false;
   // The game's state before each press of this night, for the odds (engine.js's state()).
   #before = [];
 
@@ -32,8 +36,29 @@ export class Night {
     this.#before = [];
     this.#window.hideNightOver();
     this.#window.setBusy(true);
+    this.#starting = true;
     await this.#play(this.#engine.newNight(), this.#generation);
+    this.#starting = false;
+    this.#retellIfAsked();
     if (!this.#fatal) this.#window.setBusy(false);
+  }
+
+  // The screen told again in the edition the game has just been handed. A turn playing
+  // back goes on in the edition it was told in, and the screen is told again after it.
+  retell() {
+    this.#retellAfter = true;
+    if (!this.#playing && !this.#starting) this.#retellIfAsked();
+  }
+
+  #retellIfAsked() {
+    if (!this.#retellAfter) return;
+    this.#retellAfter = false;
+    const facts = this.#engine.facts();
+    this.#window.retell({
+      operations: this.#engine.retell(),
+      nightOver: { ending: facts.nightIsOver ? facts.endingLine : '', tally: facts.tallyLine },
+      nothingChangedLine: this.#engine.nothingChangedLine(),
+    });
   }
 
   get accepting() {
@@ -81,13 +106,14 @@ export class Night {
       done();
     }
     this.#playing = false;
+    this.#retellIfAsked();
     if (generation === this.#generation && this.accepting) this.#window.setBusy(false);
   }
 
   // A press that changed nothing is said so; a night that ended is counted, kept and closed.
   #afterPress() {
     const facts = this.#engine.facts();
-    if (facts.changedNothing) this.#window.signNothingChanged(this.#engine.nothingChangedLine);
+    if (facts.changedNothing) this.#window.signNothingChanged(this.#engine.nothingChangedLine());
     else this.#window.announce('');
     if (facts.endedNight) writeStored(storedKeys.tally, facts.storedTally);
     if (facts.nightIsOver && !this.#over) {
@@ -109,7 +135,8 @@ export class Night {
         case 'cue': await this.#playCue(text); break;
         case 'exit': this.quit(); break;
         case 'fatal': this.#stop(text); break;
-        default: this.#stop(`Внутренняя ошибка: неизвестная операция «${word}».`);
+        default:
+          this.#stop(formatted(translated('Внутренняя ошибка: неизвестная операция «%s».'), [word]));
       }
     }
   }
@@ -120,7 +147,8 @@ export class Night {
       if (url === null) throw new Error('no such file');
       await this.#window.showMoodPicture(url, condition);
     } catch {
-      this.#stop(`Не удалось загрузить картинку «${path}». Без неё игра продолжаться не может.`);
+      this.#stop(formatted(
+        translated('Не удалось загрузить картинку «%s». Без неё игра продолжаться не может.'), [path]));
     }
   }
 

@@ -1,7 +1,7 @@
-#include "solver/odds_words.h"
+#include "odds_text/odds_words.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 
 #include "i18n/marker.h"
 #include "i18n/translation.h"
@@ -22,10 +22,13 @@ std::string bestAnswerWords() { return i18n::translated(N_("лучший отв�
 std::string workingOutTheOddsLine() { return i18n::translated(N_("Считаю шансы…")); }
 
 std::string percentText(double chance) {
+  // to_chars, not printf: the C library's locale (set from the environment by a toolkit)
+  // would put its own decimal mark into the English.
   char text[16];
-  std::snprintf(text, sizeof text, "%.1f", chance * 100.0);
-  std::string out = text;
-  if (i18n::spoken() == i18n::Language::English) return out + "%";
+  const auto written =
+      std::to_chars(text, text + sizeof text, chance * 100.0, std::chars_format::fixed, 1);
+  std::string out(text, written.ptr);
+  if (i18n::chosenLanguage() == i18n::Language::English) return out + "%";
   for (char& c : out) {
     if (c == '.') c = ',';
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "i18n/marker.h"
-#include "solver/odds_words.h"
+#include "odds_text/odds_words.h"
 
 namespace dorvalin {
 

@@ -1,4 +1,4 @@
-#include "text/script_file.h"
+#include "script/script_file.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "text/state_line.h"
+#include "script/state_line.h"
 
-#include "text/state_fields.h"
+#include "script/state_fields.h"
 
 namespace dorvalin {
 

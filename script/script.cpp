@@ -1,4 +1,4 @@
-#include "text/script.h"
+#include "script/script.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "core/cxx20_fallbacks.h"
 #include "core/utf8.h"
-#include "text/state_fields.h"
+#include "script/state_fields.h"
 
 namespace dorvalin::script {
 

@@ -1,4 +1,4 @@
-#include "text/odds_hint.h"
+#include "odds_text/odds_hint.h"
 
 #include <algorithm>
 
