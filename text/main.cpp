@@ -22,7 +22,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: dorvalin-text [--lang ru|en] [--seed N]\n"
     "       dorvalin-text [--lang ru|en] --script FILE   (FILE '-' reads standard input)\n"
-    "The game speaks Russian in a Russian locale and English in any other; --lang chooses.\n"
+    "--lang chooses the edition. Without it the locale does: the first of LC_ALL,\n"
+    "LC_MESSAGES and LANG that is set. Where none is, or it is C, C.UTF-8 or POSIX, the\n"
+    "game speaks its own language, Russian. Otherwise the first language in LANGUAGE,\n"
+    "if that is set, or else the locale's: Russian for ru, English for any other.\n"
     "A script replays in Russian unless --lang says otherwise.\n";
 
 int usageError(const std::string& what) {
