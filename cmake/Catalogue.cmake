@@ -19,13 +19,20 @@ install(FILES ${catalogue} DESTINATION ${DORVALIN_INSTALL_LOCALEDIR}/en/LC_MESSA
 # The template of the texts marked in the code (N_ and translated), for the catalogue's
 # translators: `cmake --build build --target catalogue-template`.
 find_program(XGETTEXT_EXECUTABLE xgettext REQUIRED)
-file(GLOB_RECURSE DORVALIN_MARKED_SOURCES CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/core/*.h ${PROJECT_SOURCE_DIR}/core/*.cpp
-     ${PROJECT_SOURCE_DIR}/story/*.h ${PROJECT_SOURCE_DIR}/story/*.cpp
-     ${PROJECT_SOURCE_DIR}/session/*.h ${PROJECT_SOURCE_DIR}/session/*.cpp
-     ${PROJECT_SOURCE_DIR}/odds_text/*.h ${PROJECT_SOURCE_DIR}/odds_text/*.cpp
-     ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp
-     ${PROJECT_SOURCE_DIR}/ui/window/*.h ${PROJECT_SOURCE_DIR}/ui/window/*.cpp)
+# Every folder of the game's code, whichever marks texts now or will: a folder left out
+# would let a text reach a player untranslated. Only the tests, the benchmarks and build
+# trees (a folder with a CMakeCache.txt) are not the game's.
+file(GLOB top_folders LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/*)
+set(marked_globs)
+foreach(folder IN LISTS top_folders)
+  cmake_path(GET folder FILENAME name)
+  if(IS_DIRECTORY ${folder} AND NOT folder STREQUAL PROJECT_BINARY_DIR
+     AND NOT EXISTS ${folder}/CMakeCache.txt
+     AND NOT name MATCHES "^(tests|bench|node_modules|\\..*)$")
+    list(APPEND marked_globs ${folder}/*.h ${folder}/*.cpp)
+  endif()
+endforeach()
+file(GLOB_RECURSE DORVALIN_MARKED_SOURCES CONFIGURE_DEPENDS ${marked_globs})
 set(DORVALIN_XGETTEXT_OPTIONS --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=translated
     --package-name=dorvalin --sort-by-file)
 add_custom_target(catalogue-template

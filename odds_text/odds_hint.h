@@ -24,8 +24,10 @@ constexpr bool isOddsKey(std::string_view sent) {
   return false;
 }
 
-// The chance from here under the best play and each answer's, one line each, in columns.
-// (How a night went is odds::verdictLine, for the caller to wrap.)
-std::string oddsHint(const odds::Odds& odds);
+// The chance from here under the best play, laid out as a passage, then each answer's,
+// one line each in columns; on a terminal too narrow for the columns (`width`, 20 or
+// more), each answer wrapped on its own instead. (How a night went is odds::verdictLine,
+// laid out as a passage by the caller.)
+std::string oddsHint(const odds::Odds& odds, int width);
 
 }  // namespace dorvalin

@@ -46,8 +46,11 @@ int run(int argc, char** argv) {
               scriptPath = std::string(value);
               return std::nullopt;
             }}},
-      .notes = "The game speaks Russian in a Russian locale and English in any other; --lang "
-               "chooses.\nA script replays in Russian unless --lang says otherwise.\n",
+      .notes = "--lang chooses the edition. Without it the locale does: the first of LC_ALL,\n"
+               "LC_MESSAGES and LANG that is set. Where none is, or it is C, C.UTF-8 or POSIX, the\n"
+               "game speaks its own language, Russian. Otherwise the first language in LANGUAGE,\n"
+               "if that is set, or else the locale's: Russian for ru, English for any other.\n"
+               "A script replays in Russian unless --lang says otherwise.\n",
   };
   if (const std::optional<int> status =
           dorvalin::readCommandLine(line, argc, argv, std::cout, std::cerr)) {

@@ -25,18 +25,20 @@
 #include "text/tally_file.h"
 #include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
+#include "odds_text/text_wrap.h"
 
 namespace dorvalin {
 
 namespace {
 
-// The player's terminal settings, for the signal handler to put back.
+// The player's terminal settings, for the signal handlers to put back.
 termios savedTerminal{};
 
-// Set when the terminal changes size: the block on screen is drawn again to the new width.
-volatile std::sig_atomic_t resized = 0;
+// Set when the block on screen must be drawn again: the terminal changed size, or the
+// game was stopped and has been continued.
+volatile std::sig_atomic_t redrawWanted = 0;
 
-void noteResize(int) { resized = 1; }
+void noteResize(int) { redrawWanted = 1; }
 
 // The signals that end a program from its terminal or from outside.
 constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
@@ -48,7 +50,57 @@ void restoreTerminalAndEnd(int signal) {
   std::raise(signal);  // the handler was reset on entry (SA_RESETHAND)
 }
 
-// Raw single keys while the terminal is ours; restored on every way out.
+// Single keys, unechoed, from the player's settings.
+void takeRawKeys() {
+  termios raw = savedTerminal;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+}
+
+// Raw keys again, from the settings the terminal has now: the player may have changed
+// them while the game was stopped. Only in the foreground: there the terminal is ours,
+// and a game continued in the background would be stopped again for touching it.
+void retakeTerminal() {
+  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
+  if (tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return;
+  takeRawKeys();
+  redrawWanted = 1;
+}
+
+void installStopHandler();
+
+// Ctrl-Z: the shell gets the terminal back as the player had it, then the game stops as
+// the signal would have stopped it (SA_RESETHAND and SA_NODEFER). When it goes on, or was
+// not stopped at all (no shell to continue it), it takes its keys back and redraws.
+void restoreTerminalAndStop(int) {
+  const int error = errno;
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  std::raise(SIGTSTP);
+  installStopHandler();
+  retakeTerminal();
+  errno = error;
+}
+
+// Stopped by other means (SIGSTOP, or reading while in the background), then continued.
+void retakeTerminalOnContinue(int) {
+  const int error = errno;
+  retakeTerminal();
+  errno = error;
+}
+
+// Without SA_RESTART: the signal breaks the wait for a key, so the block is redrawn.
+void installStopHandler() {
+  struct sigaction stop {};
+  stop.sa_handler = restoreTerminalAndStop;
+  stop.sa_flags = SA_RESETHAND | SA_NODEFER;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+}
+
+// Raw single keys while the terminal is ours; restored on every way out, and whenever
+// the game is stopped.
 class RawTerminal {
  public:
   RawTerminal()
@@ -61,19 +113,22 @@ class RawTerminal {
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
       sigaction(kEndingSignals[i], &restore, &previous_[i]);
     }
-    // Without SA_RESTART: a resize breaks the wait for a key, so the block is redrawn.
-    struct sigaction resize {};
-    resize.sa_handler = noteResize;
-    sigemptyset(&resize.sa_mask);
-    sigaction(SIGWINCH, &resize, &previousResize_);
-    termios raw = savedTerminal;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    // Without SA_RESTART: a resize or a continue breaks the wait for a key, so the block
+    // is redrawn.
+    struct sigaction redraw {};
+    redraw.sa_handler = noteResize;
+    sigemptyset(&redraw.sa_mask);
+    sigaction(SIGWINCH, &redraw, &previousResize_);
+    redraw.sa_handler = retakeTerminalOnContinue;
+    sigaction(SIGCONT, &redraw, &previousContinue_);
+    sigaction(SIGTSTP, nullptr, &previousStop_);
+    installStopHandler();
+    takeRawKeys();
   }
   ~RawTerminal() {
     if (!active_) return;
+    sigaction(SIGTSTP, &previousStop_, nullptr);
+    sigaction(SIGCONT, &previousContinue_, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
       sigaction(kEndingSignals[i], &previous_[i], nullptr);
@@ -87,9 +142,12 @@ class RawTerminal {
   bool active_;
   struct sigaction previous_[std::size(kEndingSignals)] {};
   struct sigaction previousResize_ {};
+  struct sigaction previousContinue_ {};
+  struct sigaction previousStop_ {};
 };
 
-// A resize interrupts only the wait for a key's first byte; inside a key it waits on.
+// A resize or a continue interrupts only the wait for a key's first byte; inside a key it
+// waits on.
 std::optional<unsigned char> readByte(bool withTimeout, bool firstOfKey = false) {
   if (withTimeout) {
     fd_set set;
@@ -144,7 +202,7 @@ std::optional<std::string> readKey() {
 int terminalWidth() {
   winsize ws{};
   const int columns = ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 ? ws.ws_col : 0;
-  return columns > 0 ? std::clamp(columns, 20, 80) : 72;
+  return columns > 0 ? std::clamp(columns, kNarrowestTerminal, kWidestTerminal) : 72;
 }
 
 void draw(const TerminalScreen& screen) { std::cout << screen.render(terminalWidth()) << std::flush; }
@@ -174,23 +232,20 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   const auto nextKey = [&]() -> KeyBinding {
     while (true) {
       const std::optional<std::string> sent = readKey();
-      if (resized != 0) {
-        resized = 0;
+      if (redrawWanted != 0) {
+        redrawWanted = 0;
         draw(screen);
         if (!sent) continue;
       }
       if (sent && isOddsKey(*sent)) {
         // The first answer can take the whole night's solving, a few seconds.
         if (!std::exchange(oddsAsked, true)) {
-          std::cout << " " << odds::workingOutTheOddsLine() << "\n" << std::flush;
+          std::cout << paragraph(odds::workingOutTheOddsLine(), terminalWidth()) << std::flush;
         }
         if (hints.nightIsOver(session.state())) {
-          for (const std::string& line :
-               wrapText(odds::verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
-            std::cout << " " << line << "\n";
-          }
+          std::cout << paragraph(odds::verdictLine(hints.verdict(session.state())), terminalWidth());
         } else {
-          std::cout << oddsHint(hints.odds(session.state()));
+          std::cout << oddsHint(hints.odds(session.state()), terminalWidth());
         }
         std::cout << std::flush;
         continue;
@@ -236,7 +291,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
                               tallyLine(session.tally(), i18n::translated(kTallyFormat))});
       }
       if (outcome.changedNothing) {
-        std::cout << " " << i18n::translated(kNothingChangedLine) << "\n" << std::flush;
+        std::cout << paragraph(i18n::translated(kNothingChangedLine), terminalWidth()) << std::flush;
       } else {
         draw(screen);
       }

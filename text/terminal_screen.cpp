@@ -29,35 +29,6 @@ void TerminalScreen::playCue(std::string_view path) {
   }
 }
 
-std::vector<std::string> wrapText(std::string_view text, int width) {
-  // Words go on the line while they fit, with the blanks before them as they are. Blanks
-  // that meet the end of a line hang past it, as in the window's text box: the next word
-  // starts the next line however long the run was.
-  std::vector<std::string> lines(1);
-  std::size_t lineWidth = 0;
-  std::size_t at = 0;
-  const auto limit = static_cast<std::size_t>(std::max(width, 1));
-  while (at < text.size()) {
-    const std::size_t wordStart = std::min(text.find_first_not_of(' ', at), text.size());
-    const std::size_t blanks = wordStart - at;
-    if (wordStart == text.size()) break;
-    const std::size_t wordEnd = std::min(text.find(' ', wordStart), text.size());
-    const std::string_view word = text.substr(wordStart, wordEnd - wordStart);
-    const std::size_t wordWidth = utf8::codePointCount(word);
-    if (lineWidth > 0 && lineWidth + blanks + wordWidth > limit) {
-      lines.emplace_back();
-      lineWidth = 0;
-    } else {
-      lines.back().append(blanks, ' ');
-      lineWidth += blanks;
-    }
-    lines.back() += word;
-    lineWidth += wordWidth;
-    at = wordEnd;
-  }
-  return lines;
-}
-
 namespace {
 
 // Items on lines of at most `width` code points, parted by `separator` within a line; a
@@ -122,7 +93,7 @@ std::string TerminalScreen::render(int width) const {
     const std::vector<std::string_view> items(heard.begin(), heard.end());
     out += indented(wrapItems(items, " ", inside));
   }
-  out += "\n" + indented(wrapText(passage_, inside));
+  out += "\n" + paragraph(passage_, width);
   // The window's buttons: the keys that stand for them, and the key that asks the odds.
   std::vector<std::string> keys = keysHint();
   if (!nightOver_.empty()) {
@@ -130,7 +101,7 @@ std::string TerminalScreen::render(int width) const {
     out += "\n ";
     for (int i = 0; i < std::min(inside, 24); ++i) out += "═";
     out += "\n";
-    for (const std::string& line : nightOver_) out += indented(wrapText(line, inside));
+    for (const std::string& line : nightOver_) out += paragraph(line, width);
     keys = {i18n::translated(kAnotherNightQuestion), keys.back()};
   }
   const std::vector<std::string_view> items(keys.begin(), keys.end());

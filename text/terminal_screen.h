@@ -10,6 +10,7 @@
 
 #include "core/screen.h"
 #include "i18n/marker.h"
+#include "odds_text/text_wrap.h"
 
 namespace dorvalin {
 
@@ -47,9 +48,5 @@ class TerminalScreen : public Screen {
 // Under a night that is over: Д/D starts another, Н/N (or a key that ends the game) leaves.
 // The English edition's question names its own keys.
 inline constexpr std::string_view kAnotherNightQuestion = N_("Ещё ночь? (Д/Н)");
-
-// Greedy word wrap by code points. Runs of spaces inside a line are kept as they are; a
-// run that meets the end of a line is dropped there.
-std::vector<std::string> wrapText(std::string_view text, int width);
 
 }  // namespace dorvalin

@@ -33,7 +33,8 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
 "$build/bench/solver_bench" --benchmark_out="$results/solver.json" --benchmark_out_format=json
 # SDL's disk driver warns on every device it opens, and Qt on every start of a probe
 # when run as root with no runtime folder; nothing else is dropped.
-"$build/bench/ui_bench" --benchmark_out="$results/ui.json" --benchmark_out_format=json \
+# The window's benchmarks start the game: in a home of their own, never the player's.
+tools/own-home.sh "$build/bench/ui_bench" --benchmark_out="$results/ui.json" --benchmark_out_format=json \
   2> >(grep -v -e "SDL disk i/o audio driver" -e "Writing to file" \
                -e "XDG_RUNTIME_DIR not set" >&2)
 

@@ -19,7 +19,9 @@ if [ "${1:-}" != "--inside-xvfb" ]; then
   tools/setup-debian.sh icewm x11-utils
   build=${1:-build}
   [ -x "$build/ui/dorvalin" ] || { echo "no $build/ui/dorvalin: build the game first" >&2; exit 1; }
-  exec xvfb-run -a -s "-screen 0 640x400x24" "$0" --inside-xvfb "$build"
+  # A home of its own: the photographs show a first evening's tally and the sound on,
+  # whatever the player's settings say, and leave them alone.
+  exec tools/own-home.sh xvfb-run -a -s "-screen 0 640x400x24" "$0" --inside-xvfb "$build"
 fi
 build=$2
 
@@ -30,11 +32,9 @@ for _ in $(seq 50); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-# A settings folder of its own: the photographs show a first evening's tally.
-settings=$(mktemp -d)
-SDL_AUDIODRIVER=off XDG_CONFIG_HOME="$settings" "$build/ui/dorvalin" &
+SDL_AUDIODRIVER=off "$build/ui/dorvalin" &
 game=$!
-trap 'kill $game $wm 2>/dev/null || true; rm -rf "$settings"' EXIT
+trap 'kill $game $wm 2>/dev/null || true' EXIT
 
 # By its process: without a locale the legacy copy of the Cyrillic title matches nothing.
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$game" | head -n1)

@@ -112,6 +112,47 @@ TEST_F(SmallStoryTest, ALoopWithAWayOutGetsHomeInTheEnd) {
   EXPECT_NEAR(oddsAt(1).best, 1.0, 1e-12);
 }
 
+// A loop of three states whose first settles at once while the others still move: the
+// loop is done only when none of them moves. The opening (scene 0) takes Yes to the
+// corner (scene 1) or gambles on No, home nine times in ten; the corner's Left leads to
+// the yard (scene 2), whose Right draws one of four: home, the corner, the opening, or
+// death. The gamble stays the best, while the corner and the yard creep towards their
+// chance round their own loop: y = 1/4 + y/4 + 9/10 · 1/4, so y = 19/30.
+TEST_F(SmallStoryTest, ALoopIsSolvedWhenNoneOfItsStatesMovesAnyMore) {
+  list(ChoiceButton::Yes) = {
+      SceneRule{"to the corner", [](const Turn& t) { return t.state.scene == 0; },
+                [](Turn& t) { t.state.scene = 1; }},
+  };
+  list(ChoiceButton::No) = {
+      DrawPoint{"gamble", [](Turn& t) { return t.intRnd(10); }},
+      SceneRule{"lost", [](const Turn& t) { return t.state.scene == 0 && t.drawn == Single(0.0F); },
+                [](Turn& t) { t.state.health = 0; }},
+      SceneRule{"won", [](const Turn& t) { return t.state.scene == 0 && !(t.drawn == Single(0.0F)); },
+                [](Turn& t) { t.state.scene = kSceneHome; }},
+  };
+  list(ChoiceButton::Left) = {
+      SceneRule{"to the yard", [](const Turn& t) { return t.state.scene == 1; },
+                [](Turn& t) { t.state.scene = 2; }},
+  };
+  list(ChoiceButton::Right) = {
+      DrawPoint{"way out", [](Turn& t) { return t.intRnd(4); }},
+      SceneRule{"home", [](const Turn& t) { return t.state.scene == 2 && t.drawn == Single(0.0F); },
+                [](Turn& t) { t.state.scene = kSceneHome; }},
+      SceneRule{"corner", [](const Turn& t) { return t.state.scene == 2 && t.drawn == Single(1.0F); },
+                [](Turn& t) { t.state.scene = 1; }},
+      SceneRule{"opening", [](const Turn& t) { return t.state.scene == 2 && t.drawn == Single(2.0F); },
+                [](Turn& t) { t.state.scene = 0; }},
+      SceneRule{"death", [](const Turn& t) { return t.state.scene == 2; },
+                [](Turn& t) { t.state.health = 0; }},
+  };
+  // One solver, solved from the opening: the loop is found and settled from there.
+  NightSolver solver(story, overAtHomeOrDead);
+  EXPECT_NEAR(solver.chance(sceneState(0)), 0.9, 1e-12);
+  EXPECT_NEAR(solver.chance(sceneState(1)), 19.0 / 30.0, 1e-12);
+  EXPECT_NEAR(solver.chance(sceneState(2)), 19.0 / 30.0, 1e-12);
+  EXPECT_EQ(solver.odds(sceneState(0)).bestAnswer, ChoiceButton::No);
+}
+
 TEST_F(SmallStoryTest, PressesThatChangeNothingAreNoProgress) {
   // Nothing at scene 0 does anything; at scene 1 Right gets home on one value in two and
   // otherwise changes nothing, so pressing it until it works is certain.

@@ -8,6 +8,7 @@
 #include "odds_text/odds_hint.h"
 #include "story/scenes.h"
 #include "story/story.h"
+#include "odds_text/text_wrap.h"
 #include "text/terminal_keys.h"
 
 namespace dorvalin {
@@ -18,7 +19,7 @@ TEST(OddsHintTest, EachAnswerGetsItsChanceOrSaysItChangesNothing) {
   odds.best = 0.722;
   odds.bestAnswer = ChoiceButton::Right;
   odds.answers = {{{0.722, true}, {0.722, true}, {0.05, false}, {0.722, false}, {1.0, false}}};
-  EXPECT_EQ(oddsHint(odds),
+  EXPECT_EQ(oddsHint(odds, kWidestTerminal),
             " Шанс добраться домой при лучшей игре — 72,2 %.\n"
             "   да       ничего не изменит\n"
             "   нет      ничего не изменит\n"

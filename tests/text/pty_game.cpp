@@ -20,13 +20,27 @@ constexpr auto kPatience = std::chrono::seconds(10);
 
 PtyGame::PtyGame(const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment) {
+  std::vector<std::string> argv = {DORVALIN_TEXT_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  start(argv, environment);
+}
+
+PtyGame::PtyGame(const Shell& shell) { start(shell.argv, {"PS1=shell> ", "ENV=", "HISTFILE="}); }
+
+std::string PtyGame::gameCommand(const std::vector<std::string>& arguments) {
+  std::string command = DORVALIN_TEXT_BINARY;
+  for (const std::string& a : arguments) command += " '" + a + "'";
+  return command + "\n";
+}
+
+void PtyGame::start(const std::vector<std::string>& argv, const std::vector<std::string>& environment) {
   pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
   if (pid_ == 0) {
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv = {const_cast<char*>(DORVALIN_TEXT_BINARY)};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(DORVALIN_TEXT_BINARY, argv.data());
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
     _exit(127);
   }
   EXPECT_GE(pid_, 0) << "forkpty failed";

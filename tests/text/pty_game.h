@@ -17,6 +17,14 @@ class PtyGame {
   // these "NAME=value" settings.
   explicit PtyGame(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environment = {});
+  // A shell with job control in the pseudo-terminal instead, `shell` started interactive
+  // with "shell> " for its prompt and nothing of the player's: the test types the
+  // command that starts the game (gameCommand), Ctrl+Z stops it and `fg` continues it.
+  struct Shell {
+    std::vector<std::string> argv;
+  };
+  explicit PtyGame(const Shell& shell);
+  static std::string gameCommand(const std::vector<std::string>& arguments);
   ~PtyGame();
   PtyGame(const PtyGame&) = delete;
   PtyGame& operator=(const PtyGame&) = delete;
@@ -35,6 +43,7 @@ class PtyGame {
   const std::string& output() const { return output_; }
 
  private:
+  void start(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
   void drain(int milliseconds);
 
   pid_t pid_ = -1;

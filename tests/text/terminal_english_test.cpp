@@ -9,10 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/turn_record.h"
 #include "i18n/translation.h"
 #include "odds_text/odds_hint.h"
 #include "pty_game.h"
 #include "session/night_session.h"
+#include "odds_text/odds_words.h"
+#include "story/scenes.h"
+#include "story/story.h"
 #include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 
@@ -91,6 +95,35 @@ TEST_F(EnglishCatalogueTest, EveryKeyTheEnglishLineNamesDoesWhatItSays) {
   EXPECT_NE(i18n::translated(kAnotherNightQuestion).find("Y/N"), std::string::npos);
 }
 
+// The English catalogue's formats take their values in the right places: the end of a
+// known night in the words po/en.po gives it, to the letter. (Values swapped in a
+// translation pass msgfmt --check while their types match; only the words show it.)
+// Seed 7, Left, Yes, Left: the rockers' den at the third press, where Right would have kept
+// every chance. Five nights played before it, two of them home.
+constexpr std::string_view kKnownNightInEnglish[] = {
+    "You never made it home. The night is over.",
+    "Nights: 6, home: 2",
+    "The night began with a chance of 100.0%. Move 3 decided everything: the best answer there "
+    "was “right”, at 100.0%.",
+};
+
+TEST_F(EnglishCatalogueTest, AKnownNightEndsInTheseWords) {
+  TurnRecord screen;
+  NightSession session(dorvalinStory(), screen, 7U, NightTally{5, 2});
+  odds::NightHints hints(dorvalinStory(), nightIsOver);
+  session.startNight();
+  hints.started(session.state());
+  for (const ChoiceButton b : {ChoiceButton::Left, ChoiceButton::Yes, ChoiceButton::Left}) {
+    hints.pressed(session.state());
+    session.press(b);
+  }
+  ASSERT_TRUE(session.nightIsOver());
+  const std::string said[] = {i18n::translated(session.endingLine()),
+                              tallyLine(session.tally(), i18n::translated(kTallyFormat)),
+                              odds::verdictLine(hints.verdict(session.state()))};
+  for (std::size_t i = 0; i < std::size(said); ++i) EXPECT_EQ(said[i], kKnownNightInEnglish[i]);
+}
+
 // Seed 1: a stranger befriended, then the rockers' den.
 constexpr std::string_view kLeft = "\x1b[D";
 
@@ -126,11 +159,16 @@ TEST_F(EnglishCatalogueTest, TheLocaleChoosesWithoutLang) {
       {{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=en_US.UTF-8"}, true},
       {{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG=ru_RU.UTF-8"}, false},
       {{"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG="}, false},
+      // The locale of messages outranks the language of everything else, either way round.
+      {{"LC_ALL=", "LANGUAGE=", "LANG=en_US.UTF-8", "LC_MESSAGES=ru_RU.UTF-8"}, false},
+      {{"LC_ALL=", "LANGUAGE=", "LANG=ru_RU.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, true},
+      {{"LC_MESSAGES=", "LANGUAGE=", "LANG=ru_RU.UTF-8", "LC_ALL=en_US.UTF-8"}, true},
   };
   for (const Case& c : cases) {
     test::PtyGame game({"--seed", "1"}, c.environment);
     const std::string_view wanted = c.english ? std::string_view(english) : kKeysHint[0];
-    EXPECT_TRUE(game.waitForOutput(wanted)) << c.environment.back() << "\n" << game.output();
+    EXPECT_TRUE(game.waitForOutput(wanted)) << c.environment[2] << " " << c.environment[3] << "\n"
+                                            << game.output();
     game.type("q");
     game.waitForEnd();
   }

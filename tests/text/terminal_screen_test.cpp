@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "i18n/translation.h"
+#include "session/night_session.h"
 #include "story/media_names.h"
 #include "story/straight_passages.h"
 #include "core/mood_picture.h"
 #include "core/utf8.h"
+#include "text/odds_hint.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -112,6 +115,68 @@ TEST(TerminalScreenTest, EveryLineFitsAndBreaksOnlyBetweenItemsAtAnyWidth) {
       EXPECT_NE(joined.find(wanted), std::string::npos) << width << ": " << item << " broken in\n" << block;
     }
   }
+}
+
+// The words of a text in order, whatever blanks and line ends part them.
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(" \n", at)) != std::string_view::npos) {
+    const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+    words.emplace_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// Laid out as a passage is, `width` columns wide: every line after its blank of margin,
+// with a column spare on the right, and only blanks turned into line ends.
+::testing::AssertionResult laidOutLikeAPassage(const std::string& laidOut, std::string_view text,
+                                               int width) {
+  for (const std::string& line : linesOf(laidOut)) {
+    if (utf8::codePointCount(line) > static_cast<std::size_t>(width - 1) || !line.starts_with(' ')) {
+      return ::testing::AssertionFailure() << "at " << width << " columns: \"" << line << "\"";
+    }
+  }
+  if (wordsOf(laidOut) != wordsOf(text)) {
+    return ::testing::AssertionFailure() << "at " << width << " columns, words broken:\n" << laidOut;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The odds, how the night went, the ending and the tally, at every width the terminal
+// lays out for, in both editions, wrap as the passages do.
+TEST(TerminalScreenTest, TheOddsTheVerdictTheEndingAndTheTallyWrapLikeThePassages) {
+  odds::Odds odds;
+  odds.best = 0.722;
+  odds.bestAnswer = ChoiceButton::Right;
+  odds.answers = {{{0.722, true}, {0.722, true}, {0.05, false}, {0.722, false}, {1.0, false}}};
+  const odds::NightVerdict verdict{1.0, odds::NightVerdict::Turn{3, ChoiceButton::Right, 1.0}};
+  for (const i18n::Language edition : {i18n::Language::Russian, i18n::Language::English}) {
+    ASSERT_TRUE(i18n::speak(edition, DORVALIN_BUILD_LOCALEDIR));
+    const std::string ending = i18n::translated(kLostEndingLine);
+    const std::string tally = tallyLine({12345, 678}, i18n::translated(kTallyFormat));
+    const std::string said = odds::verdictLine(verdict);
+    // Everything the odds say, in the order they say it.
+    std::string oddsWords = odds::bestChanceSentence(odds);
+    for (const ChoiceButtonRow& row : kChoiceButtons) {
+      oddsWords += " " + odds::answerWord(row.button) + " " +
+                   odds::answerChanceText(odds.answers[static_cast<std::size_t>(row.button)]);
+      if (odds::namedBest(odds, row.button)) oddsWords += " " + odds::bestAnswerWords();
+    }
+    TerminalScreen screen = afterTheLastBlow(0, 150, passage::straight::home);
+    screen.showNightOver({ending, tally});
+    for (int width = kNarrowestTerminal; width <= kWidestTerminal; ++width) {
+      EXPECT_TRUE(laidOutLikeAPassage(oddsHint(odds, width), oddsWords, width));
+      EXPECT_TRUE(laidOutLikeAPassage(paragraph(said, width), said, width));
+      for (const std::string& line : {ending, tally}) {
+        const std::string laidOut = paragraph(line, width);
+        EXPECT_TRUE(laidOutLikeAPassage(laidOut, line, width));
+        EXPECT_NE(screen.render(width).find(laidOut), std::string::npos) << width << ": " << line;
+      }
+    }
+  }
+  i18n::speak(i18n::Language::Russian, {});
 }
 
 TEST(TerminalScreenTest, EachMoodPictureHasItsOwnCondition) {

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "pty_game.h"
 
@@ -62,6 +64,47 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"ctrl_c", [](pid_t, int t) { typeInto(t, "\x03"); }, true, SIGINT},
         Ending{"kill", [](pid_t game, int) { kill(game, SIGTERM); }, true, SIGTERM},
         Ending{"hangup", [](pid_t game, int) { kill(game, SIGHUP); }, true, SIGHUP}));
+
+// Ctrl+Z hands the terminal back as the player had it, and `fg` gives the game its single
+// keys back and draws it again: an arrow then answers at once, with no Enter. Bash puts
+// its own settings back when a job stops and keeps them at `fg`, so only the game can
+// take its keys back; dash touches neither, so only the game can have restored them.
+class StopAndContinue : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(StopAndContinue, GivesTheShellItsTerminalAndTakesTheKeysBack) {
+  test::PtyGame shell(test::PtyGame::Shell{GetParam()});
+  const std::string_view prompt = "shell> ";
+  const std::string_view title = "── Дорвалин";
+  ASSERT_TRUE(shell.waitForOutput(prompt)) << shell.output();
+  shell.type(test::PtyGame::gameCommand({"--seed", "5"}));
+  ASSERT_TRUE(shell.waitForOutput(title)) << shell.output();
+  ASSERT_TRUE(shell.waitForOutput("шансы")) << shell.output();
+
+  shell.type("\x1a");
+  ASSERT_TRUE(shell.waitForOutput(prompt, 2)) << "not stopped:\n" << shell.output();
+  termios stopped{};
+  ASSERT_EQ(tcgetattr(shell.terminal(), &stopped), 0);
+  EXPECT_EQ(stopped.c_lflag & (ECHO | ICANON), tcflag_t{ECHO | ICANON}) << "the shell is left typing blind";
+
+  shell.type("fg\n");
+  ASSERT_TRUE(shell.waitForOutput(title, 2)) << "not drawn again:\n" << shell.output();
+  shell.type("\x1b[C");
+  EXPECT_TRUE(shell.waitForOutput(title, 3)) << "the arrow waits for Enter:\n" << shell.output();
+
+  shell.type("q");
+  ASSERT_TRUE(shell.waitForOutput(prompt, 3)) << shell.output();
+  termios after{};
+  ASSERT_EQ(tcgetattr(shell.terminal(), &after), 0);
+  EXPECT_EQ(after.c_lflag & (ECHO | ICANON), tcflag_t{ECHO | ICANON});
+  shell.type("exit\n");
+  EXPECT_NE(shell.waitForEnd(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, StopAndContinue,
+                         ::testing::Values(std::vector<std::string>{"bash", "--norc", "--noprofile",
+                                                                    "--noediting", "-i"},
+                                           std::vector<std::string>{"dash", "-i"}),
+                         [](const auto& info) { return info.param.front(); });
 
 }  // namespace
 }  // namespace dorvalin

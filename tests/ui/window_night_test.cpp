@@ -221,8 +221,10 @@ TEST_F(Nights, F2StartsAgainMidNightAndEnterStillAnswers) {
   left->setFocus();
   QTest::keyClick(left, Qt::Key_Return);
   EXPECT_EQ(money(), QStringLiteral("149"));
-  // A night left unfinished is not counted.
-  EXPECT_EQ(storedNights(), 0U);
+  // The night left unfinished is not counted: the one finished after it is the first.
+  click("net");
+  EXPECT_TRUE(nightIsOver(QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")));
+  EXPECT_EQ(storedNights(), 1U);
 }
 
 // The tally lives in the settings file: a second window, as after a restart, goes on

@@ -4,6 +4,7 @@
 //
 // DORVALIN_SITE names the site (default build-web/site). A browser that cannot start
 // fails the test; nothing is skipped.
+import { execFileSync } from 'node:child_process';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { resolve } from 'node:path';
@@ -20,8 +21,16 @@ const CHROMIUM_FLAGS = [
   '--autoplay-policy=no-user-gesture-required',
 ];
 
+// The browser's profile and whatever else it writes go to a home of this run's own
+// (tools/own-home.sh), run by hand or by CTest; each page then opens in a fresh context,
+// so the game's storage starts empty and dies with it. A player's browser is never used.
+const ownHome = Object.fromEntries(
+  execFileSync(resolve(repo, 'tools/own-home.sh'), ['--for-caller'], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]));
+
 export function launchChromium() {
-  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS });
+  return chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_FLAGS,
+                           env: { ...process.env, ...ownHome } });
 }
 
 // One server and one browser per test file, closed when the file's tests are done.

@@ -40,16 +40,21 @@ async function waitForText(page, selector, wanted) {
 // Ш comes from a Russian layout the test keyboard lacks: sent as the browser sends it.
 const pressKey = (page, key) => page.dispatchEvent('body', 'keydown', { bubbles: true, key });
 
-test('asked before the night is solved, the page says so, then shows each answer\'s chance', async () => {
-  // The solver is held back until the page has said it is counting.
+// The solver's module held back until release(): the page keeps saying it is counting.
+function heldSolver() {
   let release;
   const held = new Promise((done) => { release = done; });
-  const holdSolver = [(url) => url.pathname === '/dorvalin-odds-web.wasm', async (route) => {
+  const route = [(url) => url.pathname === '/dorvalin-odds-web.wasm', async (request) => {
     await held;
-    await route.continue();
+    await request.continue();
   }];
+  return { route, release };
+}
+
+test('asked before the night is solved, the page says so, then shows each answer\'s chance', async () => {
+  const { route, release } = heldSolver();
   const { page, consoleErrors } = await openGame(browser, { query: '?seed=1', odds: true,
-                                                            routes: [holdSolver] });
+                                                            routes: [route] });
   await page.click('#odds');
   assert.equal(await shownOdds(page), COUNTING);
   await waitForText(page, '#announcement', COUNTING);
@@ -57,6 +62,35 @@ test('asked before the night is solved, the page says so, then shows each answer
   await waitForText(page, '#oddsHint', OPENING_ODDS);
   await waitForText(page, '#announcement', OPENING_ODDS);
   assert.equal(await page.isHidden('#nightOver'), true, 'asking ends nothing');
+  assert.deepEqual(consoleErrors, []);
+});
+
+// The answer to a question asked before a press comes after it: it belongs to the
+// opening, and must never stand under the passage the press brought.
+test('odds asked while counting and answered after a press are dropped', async () => {
+  const { route, release } = heldSolver();
+  const { page, consoleErrors } = await openGame(browser, { query: '?seed=1', odds: true,
+                                                            routes: [route] });
+  await page.evaluate(() => {
+    const hint = document.getElementById('oddsHint');
+    window.oddsShown = [];
+    new MutationObserver(() => window.oddsShown.push(hint.textContent))
+      .observe(hint, { childList: true, characterData: true, subtree: true });
+  });
+  await page.click('#odds');
+  assert.equal(await shownOdds(page), COUNTING);
+  await pressInTurn(page, ['levo']);
+  assert.equal(await shownOdds(page), null, 'the press took the question away');
+  release();
+  // Asked again: answered after the old question, in the order asked.
+  await page.click('#odds');
+  await page.waitForFunction((counting) => {
+    const hint = document.getElementById('oddsHint');
+    return !hint.hidden && hint.textContent !== counting;
+  }, COUNTING, { timeout: 240_000 });
+  assert.match(await shownOdds(page), ODDS_SHAPE);
+  const shown = await page.evaluate(() => window.oddsShown);
+  assert.ok(!shown.includes(OPENING_ODDS), `the opening's odds were shown:\n${shown.join('\n--\n')}`);
   assert.deepEqual(consoleErrors, []);
 });
 

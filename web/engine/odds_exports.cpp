@@ -80,7 +80,8 @@ EMSCRIPTEN_KEEPALIVE double dorvalin_odds_solve() {
 // Each answer's chance from this state. Empty for a state the page wrote wrong.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* state) {
   const std::optional<GameState> now = readState(state);
-  return handedOut(now ? oddsHint(hints().odds(*now)) : "");
+  // The page's box wraps by itself: the columns stand as on the widest terminal.
+  return handedOut(now ? oddsHint(hints().odds(*now), kWidestTerminal) : "");
 }
 
 // How a night went, ended by the game or left by the door. Empty for a night the page
