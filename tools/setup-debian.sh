@@ -24,6 +24,7 @@ test_packages=(
   dpkg-dev file lintian appstream desktop-file-utils man-db strace  # the Debian package and its checks
   python3 librsvg2-bin imagemagick espeak-ng  # regenerating the pictures and sounds
   emscripten esbuild chromium   # the browser front end (esbuild bundles the page) and its tests
+  python3-pyphen hyphen-ru hyphen-en-us  # the page's long words broken by the language's rules
   hunspell hunspell-ru          # the page's Russian spelled correctly
   hunspell-en-us                # the English catalogue spelled correctly
   graphviz                      # dorvalin-odds --map, the night's map in the README

@@ -14,8 +14,9 @@ case "${1:-}" in
   *) echo "usage: tools/web.sh [--build]" >&2; exit 2 ;;
 esac
 
-# The game and its build; Emscripten and the page's bundler on top of what the window needs.
-tools/setup-debian.sh --play emscripten esbuild
+# The game and its build; Emscripten, the page's bundler and its words' hyphenation on top
+# of what the window needs.
+tools/setup-debian.sh --play emscripten esbuild python3-pyphen hyphen-ru hyphen-en-us
 # Debian's emcc runs its optimiser under Node, which must find Debian's acorn.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Smallest code (the web preset): the game must arrive before its first screen can paint.

@@ -1,11 +1,13 @@
 // Puts the static site together: the page (its modules bundled into game.js by
 // esbuild, the odds worker into odds-worker.js) with its answer buttons, the compiled
 // game and odds, the window's built-in pictures, the media folders, the media name list,
-// the English catalogue (en.json, from po/en.po) and the offline file list.
+// the English catalogue (en.json, from po/en.po), the words' hyphenation (hyphens.json)
+// and the offline file list.
 //   node web/build_site.mjs --source REPO --game DIR --site OUT --tables PROGRAM
-//                           [--esbuild PROGRAM]
+//                           [--esbuild PROGRAM] [--python PROGRAM]
 // --tables is the compiled web/engine/page_tables.cpp, which prints the game's numbering
 // of the answer buttons and of the random modes, and the keys that ask for the odds.
+// --python runs web/hyphenation_table.py; it must be the Python that has pyphen.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
@@ -19,7 +21,7 @@ import { mediaKey } from './page/media_key.js';
 const { values: args } = parseArgs({
   options: {
     source: { type: 'string' }, game: { type: 'string' }, site: { type: 'string' },
-    esbuild: { type: 'string' }, tables: { type: 'string' },
+    esbuild: { type: 'string' }, tables: { type: 'string' }, python: { type: 'string' },
   },
 });
 const { source, game, site } = args;
@@ -65,7 +67,14 @@ const index = readFileSync(join(page, 'index.html'), 'utf8');
 if (!ANSWER_BUTTONS.test(index)) throw new Error('index.html has no place for the answer buttons');
 writeFileSync(join(site, 'index.html'), index.replace(ANSWER_BUTTONS, () => markup.join('\n')));
 
-writeFileSync(join(site, 'en.json'), JSON.stringify(catalogueOf(join(source, 'po/en.po'))));
+const catalogue = catalogueOf(join(source, 'po/en.po'));
+writeFileSync(join(site, 'en.json'), JSON.stringify(catalogue));
+// Where every word the game says, in either edition, may be broken (hyphenation.js).
+writeFileSync(join(site, 'hyphens.json'), execFileSync(args.python ?? 'python3',
+  [join(source, 'web/hyphenation_table.py')], {
+    input: JSON.stringify({ ru: Object.keys(catalogue), en: Object.values(catalogue) }),
+    encoding: 'utf8', stdio: ['pipe', 'pipe', 'inherit'],
+  }));
 
 const mediaFiles = {};
 for (const folder of ['bmp', 'wav']) {

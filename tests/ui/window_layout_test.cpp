@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "story/opening_passage.h"
@@ -53,35 +55,39 @@ TEST_F(Layout, OpensCentredOnTheScreen) {
 struct ControlRow {
   const char* name;
   const char* kind;
-  QRect box;  // logical pixels: the twips divided by 15
+  std::optional<QRect> box;  // logical pixels: the twips divided by 15; none if it moves
   const char* tooltip;
 };
 
 const ControlRow kControls[] = {
-    {"life", "QLineEdit", {24, 96, 49, 19}, ""},
-    {"da", "QPushButton", {200, 80, 57, 49}, "Да (Д/D)"},
-    {"net", "QPushButton", {312, 80, 57, 49}, "Нет (Н/N)"},
-    {"levo", "QPushButton", {200, 24, 57, 41}, "Влево (Alt+←)"},
-    {"Прямо", "QPushButton", {256, 8, 57, 57}, "Вперёд (Alt+↑)"},
-    {"pravo", "QPushButton", {312, 24, 57, 41}, "Вправо (Alt+→)"},
-    {"end", "QPushButton", {256, 72, 57, 65}, "Выход"},
-    {"newNight", "QPushButton", {24, 118, 137, 23}, "Новая ночь (Enter, F2, Ctrl+N)"},
-    // In the free corner above Left.
-    {"odds", "QPushButton", {200, 2, 56, 20}, "Шансы добраться домой (Ш/I)"},
-    {"money", "QLineEdit", {112, 96, 49, 19}, ""},
-    {"Text3", "QTextEdit", {8, 144, 473, 83}, ""},
-    {"Line1", "QFrame", {192, 0, 1, 144}, ""},
-    {"Line2", "QFrame", {376, 0, 1, 144}, ""},
-    {"Image2", "QLabel", {24, 32, 47, 47}, ""},
-    {"Image1", "QLabel", {104, 16, 65, 73}, ""},
-    {"pic", "QLabel", {392, 16, 97, 113}, ""},
+    {"life", "QLineEdit", {{24, 96, 49, 19}}, ""},
+    {"da", "QPushButton", {{200, 80, 57, 49}}, "Да (Д/D)"},
+    {"net", "QPushButton", {{312, 80, 57, 49}}, "Нет (Н/N)"},
+    {"levo", "QPushButton", {{200, 24, 57, 41}}, "Влево (Alt+←)"},
+    {"Прямо", "QPushButton", {{256, 8, 57, 57}}, "Вперёд (Alt+↑)"},
+    {"pravo", "QPushButton", {{312, 24, 57, 41}}, "Вправо (Alt+→)"},
+    {"end", "QPushButton", {{256, 72, 57, 65}}, "Выход"},
+    {"newNight", "QPushButton", {{24, 118, 137, 23}}, "Новая ночь (Enter, F2, Ctrl+N)"},
+    // In the free corners above Left and Right, clear of them.
+    {"odds", "QPushButton", {{200, 3, 57, 17}}, "Шансы добраться домой (Ш/I)"},
+    {"mute", "QPushButton", {{312, 3, 57, 17}}, "Без звука (M)"},
+    {"money", "QLineEdit", {{112, 96, 49, 19}}, ""},
+    {"Text3", "QTextEdit", {{8, 144, 473, 83}}, ""},
+    {"Line1", "QFrame", {{192, 0, 1, 144}}, ""},
+    {"Line2", "QFrame", {{376, 0, 1, 144}}, ""},
+    {"Image2", "QLabel", {{24, 32, 47, 47}}, ""},
+    {"Image1", "QLabel", {{104, 16, 65, 73}}, ""},
+    // Centred in the panel right of Line2.
+    {"pic", "QLabel", {{385, 16, 97, 113}}, ""},
     // Over the two pictures, only at a night's end.
-    {"ending", "QLabel", {8, 8, 176, 82}, ""},
-    {"nothingChanged", "QLabel", {8, 118, 176, 23}, ""},
+    {"ending", "QLabel", {{8, 8, 176, 82}}, ""},
+    {"nothingChanged", "QLabel", {{8, 118, 176, 23}}, ""},
     // Over the status panel, only when asked for.
-    {"oddsPanel", "QLabel", {8, 8, 176, 133}, ""},
+    {"oddsPanel", "QLabel", {{8, 8, 176, 133}}, ""},
     // Takes no room: it is there to be heard by a screen reader.
-    {"announcer", "QWidget", {0, 0, 0, 0}, ""},
+    {"announcer", "QWidget", {{0, 0, 0, 0}}, ""},
+    // Drawn around the control with the keyboard's focus.
+    {"focusRing", "QFocusFrame", std::nullopt, ""},
 };
 
 TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
@@ -89,7 +95,7 @@ TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
     const QWidget* widget = control<QWidget>(row.name);
     if (widget == nullptr) continue;
     EXPECT_STREQ(widget->metaObject()->className(), row.kind) << row.name;
-    EXPECT_EQ(widget->geometry(), row.box) << row.name;
+    if (row.box) EXPECT_EQ(widget->geometry(), *row.box) << row.name;
     EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tooltip)) << row.name;
     EXPECT_TRUE(widget->isEnabled()) << row.name;
   }
@@ -137,9 +143,11 @@ TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
   EXPECT_TRUE(narration->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
-  const QStringList expected = {"life", "da",    "net",   "levo", "Прямо",
-                                "pravo", "end", "newNight", "odds", "money", "Text3", "life"};
+// As laid out: the numbers and the new night button under them, the answers, the two
+// buttons above them, the door between them and the story below.
+TEST_F(Layout, TabOrderFollowsTheLayout) {
+  const QStringList expected = {"life",  "money", "newNight", "da",  "net",   "levo", "Прямо",
+                                "pravo", "odds",  "mute",     "end", "Text3", "life"};
   QStringList order;
   QWidget* widget = control<QWidget>("life");
   order << widget->objectName();
@@ -148,6 +156,48 @@ TEST_F(Layout, TabOrderRunsFromLifeThroughTheButtonsToTheNarration) {
     if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
   } while (widget->objectName() != QStringLiteral("life"));
   EXPECT_EQ(order, expected);
+}
+
+// Tab from control to control: each is ringed in the focus colour on all four sides, over
+// whatever it borders. A click gives the focus without a ring.
+TEST_F(Layout, TheControlWithTheKeyboardsFocusIsRingedClearly) {
+  window->newGame();
+  showActive();
+  const QWidget* ring = control<QWidget>("focusRing");
+  const QColor ringColour(0x16, 0x55, 0xc0);
+  QStringList ringed;
+  for (int step = 0; step < 12; ++step) {
+    const QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_TRUE(ring->isVisible()) << focused->objectName().toStdString();
+    const QRect box = focused->geometry();
+    EXPECT_EQ(ring->geometry(), box.adjusted(-3, -3, 3, 3)) << focused->objectName().toStdString();
+    const QImage shot = window->grab().toImage();
+    const QRect r = ring->geometry();
+    const QPoint sides[] = {{r.center().x(), r.top()}, {r.center().x(), r.bottom()},
+                            {r.left(), r.center().y()}, {r.right(), r.center().y()}};
+    for (const QPoint& side : sides) {
+      if (!shot.rect().contains(side)) continue;
+      EXPECT_EQ(shot.pixelColor(side), ringColour)
+          << focused->objectName().toStdString() << " at " << side.x() << "," << side.y();
+    }
+    ringed << focused->objectName();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_TRUE(ringed.contains(QStringLiteral("odds")) && ringed.contains(QStringLiteral("Text3")))
+      << ringed.join(u' ').toStdString();
+  QTest::mouseClick(control<QPushButton>("levo"), Qt::LeftButton);
+  EXPECT_FALSE(ring->isVisible());
+}
+
+// The same space on either side of the face, in the panel right of Line2.
+TEST_F(Layout, TheFaceIsCentredInItsPanel) {
+  window->newGame();
+  const QRect face = control<QLabel>("pic")->geometry();
+  const int panelLeft = control<QFrame>("Line2")->geometry().right() + 1;
+  const int left = face.left() - panelLeft;
+  const int right = window->width() - (face.right() + 1);
+  EXPECT_LE(std::abs(left - right), 1) << left << " px left, " << right << " px right";
 }
 
 TEST_F(Layout, LifeHasTheFocusWhenTheWindowOpens) {
@@ -174,6 +224,7 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"end", QAccessible::Button, "Выход"},
       {"newNight", QAccessible::Button, "Новая ночь"},
       {"odds", QAccessible::Button, "Шансы"},
+      {"mute", QAccessible::Button, "Без звука"},
       {"life", QAccessible::EditableText, "Здоровье"},
       {"money", QAccessible::EditableText, "Деньги"},
       {"Text3", QAccessible::EditableText, "Рассказ"},

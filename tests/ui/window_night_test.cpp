@@ -265,17 +265,20 @@ TEST_F(Nights, AnUnwritableSettingsFileDoesNotStopTheGame) {
   EXPECT_TRUE(fatalMessages.empty());
 }
 
-// M mutes the cues, home's included, and the choice outlives the window; Ь, the same key
-// on the Russian layout, brings them back.
+// M mutes the cues, home's included, and the choice outlives the window, which shows it on
+// its mute button; Ь, the same key on the Russian layout, brings them back.
 TEST_F(Nights, MuteSilencesTheCuesAndIsRemembered) {
   writeCue("Дом.wav", cueFrames(kDeviceRate / 20, 1));
   load(nightStory());
   showActive();
+  EXPECT_FALSE(control<QPushButton>("mute")->isChecked());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+  EXPECT_TRUE(control<QPushButton>("mute")->isChecked());
   click("da");
   EXPECT_TRUE(nightIsOver(QStringLiteral("Вы дома. Ночь окончена.\nНочей: 1, дома: 1")));
   load(nightStory());  // as after a restart
   showActive();
+  EXPECT_TRUE(control<QPushButton>("mute")->isChecked()) << "a silent start shows no reason";
   click("da");
   window.reset();
   const std::vector<Frame> muted = readPlayed(playedFile());
@@ -285,11 +288,31 @@ TEST_F(Nights, MuteSilencesTheCuesAndIsRemembered) {
   showActive();
   QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
                       QStringLiteral("ь"), Qt::NoModifier);
+  EXPECT_FALSE(control<QPushButton>("mute")->isChecked());
   click("da");
   window.reset();
   const std::vector<Frame> sounding = readPlayed(playedFile());
   EXPECT_GE(std::count_if(sounding.begin(), sounding.end(), [](Frame f) { return !f.silent(); }),
             kDeviceRate / 20);
+}
+
+// The mute button does what M does, and says so as M does.
+TEST_F(Nights, TheMuteButtonSwitchesTheSoundsAsTheKeyDoes) {
+  writeCue("Дом.wav", cueFrames(kDeviceRate / 20, 1));
+  load(nightStory());
+  showActive();
+  click("mute");
+  EXPECT_TRUE(control<QPushButton>("mute")->isChecked());
+  click("da");
+  window.reset();
+  const std::vector<Frame> played = readPlayed(playedFile());
+  EXPECT_EQ(std::count_if(played.begin(), played.end(), [](Frame f) { return !f.silent(); }), 0);
+  load(nightStory());
+  EXPECT_TRUE(control<QPushButton>("mute")->isChecked());
+  click("mute");
+  EXPECT_FALSE(control<QPushButton>("mute")->isChecked());
+  load(nightStory());
+  EXPECT_FALSE(control<QPushButton>("mute")->isChecked());
 }
 
 }  // namespace

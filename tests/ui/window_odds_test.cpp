@@ -9,7 +9,11 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "i18n/translation.h"
+#include "session/night_session.h"
+#include "session/night_tally.h"
 #include "solver/night_solver.h"
+#include "solver/odds_words.h"
 #include "story/scenes.h"
 #include "story/story.h"
 #include "ui/window/odds_panel_text.h"
@@ -183,6 +187,35 @@ TEST_F(Odds, AskedOnlyAtTheEndTheyTellHowTheNightWent) {
   EXPECT_EQ(ending(), QStringLiteral("Вы дома. Ночь окончена.\nНочей: 1, дома: 1\n") + verdict);
   EXPECT_EQ(control<QLabel>("ending")->accessibleName(), ending());
   EXPECT_TRUE(panel()->isHidden());
+}
+
+// The longest ending there can be, with the verdict, in either edition: the ending box
+// holds it whole, clear of its frame.
+TEST_F(Odds, TheEndingBoxHoldsTheLongestVerdictClearOfItsFrame) {
+  load(coinStory());
+  control<QPushButton>("odds")->click();
+  ASSERT_TRUE(oddsShown(kOpeningOdds));
+  click("net");
+  auto* box = control<QLabel>("ending");
+  const QRect inside = box->contentsRect();
+  EXPECT_GE(inside.left() - box->rect().left(), 5);
+  EXPECT_GE(box->rect().right() - inside.right(), 5);
+  for (const i18n::Language language : {i18n::Language::Russian, i18n::Language::English}) {
+    ASSERT_TRUE(i18n::speak(language, DORVALIN_BUILD_LOCALEDIR));
+    for (const ChoiceButton best : {ChoiceButton::Yes, ChoiceButton::No, ChoiceButton::Left,
+                                    ChoiceButton::Right, ChoiceButton::Straight}) {
+      const odds::NightVerdict verdict{1.0, odds::NightVerdict::Turn{98, best, 1.0}};
+      const QString text =
+          QStringList{QString::fromStdString(i18n::translated(kLostEndingLine)),
+                      QString::fromStdString(
+                          tallyLine({9999, 9999}, i18n::translated(kTallyFormat))),
+                      QString::fromStdString(odds::verdictLine(verdict))}
+              .join(u'\n');
+      box->setText(text);
+      EXPECT_LE(box->heightForWidth(box->width()), box->height()) << text.toStdString();
+    }
+  }
+  i18n::speak(i18n::Language::Russian, {});
 }
 
 // A window not yet shown has not started solving: the whole night is played before the

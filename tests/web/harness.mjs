@@ -134,10 +134,11 @@ export async function pressInTurn(page, controls) {
   }
 }
 
-// What the player sees: the story, the two numbers and the mood picture's file.
+// What the player sees: the story (its words, without the soft hyphens that break them),
+// the two numbers and the mood picture's file.
 export function screen(page) {
   return page.evaluate(() => ({
-    text: document.getElementById('Text3').textContent,
+    text: document.getElementById('Text3').textContent.replaceAll('\u00ad', ''),
     life: document.getElementById('life').value,
     money: document.getElementById('money').value,
     picture: document.getElementById('pic').src &&

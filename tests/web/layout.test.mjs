@@ -25,8 +25,8 @@ const TWIPS = {
   Text3: [120, 2160, 7095, 1245],
   Image2: [360, 480, 705, 705],
   Image1: [1560, 240, 975, 1095],
-  // The mood picture's own size, 97 × 113, fills its box exactly.
-  pic: [5880, 240, 1455, 1695],
+  // The mood picture's own size, 97 × 113, fills its box exactly, centred in its panel.
+  pic: [5775, 240, 1455, 1695],
 };
 const CONTROLS = Object.keys(TWIPS);
 // The page's own controls beside the window's: kept clear of them at every size too.
@@ -288,3 +288,101 @@ for (const size of SHORT_SIZES) {
     assert.deepEqual(consoleErrors, []);
   });
 }
+
+// On a small screen, each press brings the story into sight, the cover of the night's end
+// is opaque and leaves the closing passage readable above it, and asking there how the
+// night went grows the cover without hiding the sound, odds and language buttons.
+const SMALL_SIZES = [
+  { viewport: { width: 390, height: 844 }, zoom: 1 },
+  { viewport: { width: 320, height: 640 }, zoom: 2 },
+];
+for (const size of SMALL_SIZES) {
+  test(`at ${sizeName(size)} the story is in sight after a press, and the end of the night covers little`, async () => {
+    const { page, consoleErrors } = await openGame(browser, { ...size, query: '?seed=1',
+                                                              muted: true });
+    // How much of the story shows, between the top of the screen and the cover if any.
+    const storySeen = () => page.evaluate(() => {
+      const r = document.getElementById('Text3').getBoundingClientRect();
+      const cover = document.getElementById('nightOver');
+      const bottom = cover.hidden ? innerHeight : cover.getBoundingClientRect().top;
+      return { top: r.top, seen: Math.min(r.bottom, bottom) - Math.max(r.top, 0),
+               height: r.height };
+    });
+    // The rockers' den: dead at the fourth press. Before each, the page is scrolled up to
+    // the numbers, as a player reading them leaves it.
+    for (const control of ['levo', 'net', 'da', 'levo']) {
+      await page.evaluate(() => scrollTo(0, 0));
+      await pressInTurn(page, [control]);
+      const story = await storySeen();
+      assert.ok(story.top >= -0.5 && story.seen >= Math.min(story.height, 80) - 0.5,
+                `after ${control}: ${JSON.stringify(story)}`);
+    }
+    assert.equal(await page.isVisible('#nightOver'), true);
+    const cover = await page.evaluate(() => {
+      const element = document.getElementById('nightOver');
+      return { background: getComputedStyle(element).backgroundColor,
+               share: element.offsetHeight / innerHeight };
+    });
+    assert.match(cover.background, /^rgb\(/, 'the story shows through the cover');
+    assert.ok(cover.share <= 0.5, `the cover takes ${(cover.share * 100).toFixed(0)} % of the screen`);
+
+    await page.click('#odds');
+    await page.waitForFunction(() => {
+      const verdict = document.getElementById('nightOverVerdict');
+      return !verdict.hidden && verdict.textContent !== 'Считаю шансы…';
+    }, null, { timeout: 240_000 });
+    const hidden = await page.evaluate((ids) => {
+      const coverTop = document.getElementById('nightOver').getBoundingClientRect().top;
+      const button = document.getElementById('newGame').getBoundingClientRect();
+      return [...ids.filter((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return r.top < -0.5 || r.bottom > coverTop + 0.5;
+      }), ...(button.top < 0 || button.bottom > innerHeight ? ['newGame'] : [])];
+    }, ['mute', 'odds', 'language']);
+    assert.deepEqual(hidden, []);
+    await page.screenshot({ path: resolve(screenshots, `${sizeName(size)}-verdict.png`) });
+    assert.deepEqual(consoleErrors, []);
+  });
+}
+
+// Long words break by the language's rules, with a hyphen, never at any letter; a copy of
+// the story is its words as written.
+test('at 320x640-zoom200 the story breaks long words with a hyphen, and copies without one', async () => {
+  const { page } = await openGame(browser, { viewport: { width: 320, height: 640 }, zoom: 2,
+                                             muted: true });
+  await page.waitForFunction(() => document.getElementById('Text3').textContent.includes('\u00ad'));
+  const breaks = await page.evaluate(() => {
+    const node = document.getElementById('Text3').firstChild;
+    const text = node.textContent;
+    const range = document.createRange();
+    const topOf = (i) => {
+      range.setStart(node, i);
+      range.setEnd(node, i + 1);
+      return range.getClientRects()[0]?.top;
+    };
+    const found = { hyphenated: 0, bare: [] };
+    let last = null;
+    for (let i = 0; i < text.length; i += 1) {
+      const top = topOf(i);
+      if (top === undefined) continue;
+      if (last !== null && top > last.top + 1 && /\p{L}/u.test(text[i])) {
+        if (text[last.i] === '\u00ad') found.hyphenated += 1;
+        else if (/\p{L}/u.test(text[last.i])) found.bare.push(text.slice(last.i - 5, i + 5));
+      }
+      last = { i, top };
+    }
+    return found;
+  });
+  assert.deepEqual(breaks.bare, [], 'words broken with no hyphen');
+  assert.ok(breaks.hyphenated > 0, 'no word is broken at all: the test shows nothing');
+  const copied = await page.evaluate(() => {
+    const story = document.getElementById('Text3');
+    getSelection().selectAllChildren(story);
+    const data = new DataTransfer();
+    story.dispatchEvent(new ClipboardEvent('copy', { clipboardData: data, bubbles: true,
+                                                     cancelable: true }));
+    return { copied: data.getData('text/plain'), shown: story.textContent };
+  });
+  assert.equal(copied.copied, copied.shown.replaceAll('\u00ad', ''));
+  assert.doesNotMatch(copied.copied, /\u00ad/);
+});

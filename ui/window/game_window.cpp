@@ -25,9 +25,11 @@
 #include "ui/window/answer_keys.h"
 #include "ui/window/app_info.h"
 #include "ui/window/built_in_pictures.h"
+#include "ui/window/focus_ring.h"
 #include "ui/window/narration_font.h"
 #include "ui/window/odds_panel_text.h"
 #include "ui/window/screen_reader.h"
+#include "ui/window/sound_sign.h"
 #include "ui/window/turn_announcer.h"
 #include "ui/window/window_settings.h"
 
@@ -47,9 +49,15 @@ constexpr QSize kClientSize(7365 / 15, 3525 / 15);
 constexpr auto kLoadSoundAfterShow = std::chrono::milliseconds(300);
 
 // The end of a night is told over the pictures above the numbers; how the night went
-// needs the numbers' row too.
+// needs the numbers' row too, and the whole width of the panel.
 constexpr QRect kEndingBox = twips(120, 120, 2640, 1230);
-constexpr QRect kEndingBoxWithVerdict = twips(120, 120, 2640, 1620);
+constexpr QRect kEndingBoxWithVerdict = twips(60, 60, 2760, 1665);
+// Between the ending's frame and its text.
+constexpr int kEndingMargin = 5;
+
+// The mood picture is centred in the panel right of the second divider.
+constexpr int kPicturePanelLeft = 5655 / 15;
+constexpr int kPictureTop = 240 / 15;
 
 // Where each answer button sits, in ChoiceButton order.
 constexpr std::array<QRect, kChoiceButtonCount> kAnswerBoxes = {
@@ -197,10 +205,21 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
 GameWindow::~GameWindow() = default;
 
 void GameWindow::buildControls() {
+  // Tab follows the layout: the numbers, the new night button under them, the answers,
+  // the odds and the sound above them, the door between them, and the story below.
   life_ = statBox(this, "life", twips(360, 1440, 735, 285), inEdition(N_("Здоровье")));
+  money_ = statBox(this, "money", twips(1680, 1440, 735, 285), inEdition(N_("Деньги")));
+  setTabOrder(life_, money_);
+  newNight_ = placed<QPushButton>(this, "newNight", twips(360, 1770, 2055, 345),
+                                  inEdition(N_("Новая ночь")));
+  newNight_->setText(newNight_->accessibleName());
+  newNight_->setToolTip(inEdition(N_("Новая ночь (Enter, F2, Ctrl+N)")));
+  newNight_->setAutoDefault(true);
+  newNight_->hide();
+  connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
+  setTabOrder(money_, newNight_);
 
-  // Tab indexes 1 to 6: the answers, then the exit.
-  QWidget* previous = life_;
+  QWidget* previous = newNight_;
   for (const ChoiceButtonRow& row : choiceButtonsInTabOrder()) {
     const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
     auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture,
@@ -210,10 +229,33 @@ void GameWindow::buildControls() {
     setTabOrder(previous, button);
     previous = button;
   }
+  // The odds are asked for from the free corner above Left, the sound switched in the one
+  // above Right, each clear of the button below it. The odds cover the status panel until
+  // the next press: the chance of home says more than the numbers it hides.
+  oddsButton_ =
+      placed<QPushButton>(this, "odds", twips(3000, 45, 855, 255), inEdition(N_("Шансы")));
+  oddsButton_->setText(inEdition(N_("Шансы")));
+  oddsButton_->setToolTip(inEdition(N_("Шансы добраться домой (Ш/I)")));
+  oddsButton_->setAutoDefault(true);
+  connect(oddsButton_, &QPushButton::clicked, this, &GameWindow::onOdds);
+  setTabOrder(previous, oddsButton_);
+  // Checked while the sounds are off, and so shown, so that a silent start has its reason
+  // in sight; a reader hears the button's state, and the change as it is made.
+  muteButton_ =
+      placed<QPushButton>(this, "mute", twips(4680, 45, 855, 255), inEdition(N_("Без звука")));
+  muteButton_->setCheckable(true);
+  muteButton_->setChecked(muted_);
+  muteButton_->setIcon(soundSign());
+  muteButton_->setIconSize(kSoundSignSize);
+  muteButton_->setToolTip(inEdition(N_("Без звука (M)")));
+  muteButton_->setAutoDefault(true);
+  connect(muteButton_, &QPushButton::clicked, this, [this] { toggleMute(); });
+  setTabOrder(oddsButton_, muteButton_);
+
   exit_ = pictureButton(this, "end", twips(3840, 1080, 855, 975), N_("Выход"), "door");
   exit_->setText(QStringLiteral(" "));
   connect(exit_, &QPushButton::clicked, this, &GameWindow::onExit);
-  setTabOrder(previous, exit_);
+  setTabOrder(muteButton_, exit_);
 
   // The story box is full with the longest passages, so the end of a night is told over
   // the pictures above the numbers, which say nothing then, and its button stands in the
@@ -223,25 +265,9 @@ void GameWindow::buildControls() {
   ending_->setWordWrap(true);
   ending_->setAutoFillBackground(true);
   ending_->setFrameShape(QFrame::StyledPanel);
+  ending_->setMargin(kEndingMargin);
   ending_->hide();
-  newNight_ = placed<QPushButton>(this, "newNight", twips(360, 1770, 2055, 345),
-                                  inEdition(N_("Новая ночь")));
-  newNight_->setText(newNight_->accessibleName());
-  newNight_->setToolTip(inEdition(N_("Новая ночь (Enter, F2, Ctrl+N)")));
-  newNight_->setAutoDefault(true);
-  newNight_->hide();
-  connect(newNight_, &QPushButton::clicked, this, &GameWindow::newGame);
-  setTabOrder(exit_, newNight_);
 
-  // The odds are asked for from the free corner above Left. They cover the status panel
-  // until the next press: the chance of home says more than the numbers it hides.
-  oddsButton_ =
-      placed<QPushButton>(this, "odds", twips(3000, 30, 840, 300), inEdition(N_("Шансы")));
-  oddsButton_->setText(inEdition(N_("Шансы")));
-  oddsButton_->setToolTip(inEdition(N_("Шансы добраться домой (Ш/I)")));
-  oddsButton_->setAutoDefault(true);
-  connect(oddsButton_, &QPushButton::clicked, this, &GameWindow::onOdds);
-  setTabOrder(newNight_, oddsButton_);
   oddsPanel_ = placed<QLabel>(this, "oddsPanel", twips(120, 120, 2640, 1995), QString());
   oddsPanel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   oddsPanel_->setWordWrap(true);
@@ -267,9 +293,6 @@ void GameWindow::buildControls() {
   nothingChangedShown_->setInterval(std::chrono::seconds(2));
   connect(nothingChangedShown_, &QTimer::timeout, nothingChanged_, &QWidget::hide);
 
-  money_ = statBox(this, "money", twips(1680, 1440, 735, 285), inEdition(N_("Деньги")));
-  setTabOrder(oddsButton_, money_);
-
   narration_ = new QTextEdit(this);
   narration_->setObjectName(QStringLiteral("Text3"));
   narration_->setGeometry(twips(120, 2160, 7095, 1245));
@@ -285,7 +308,7 @@ void GameWindow::buildControls() {
   narration_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   narration_->setFont(narrationFont());
   narration_->setAccessibleName(inEdition(N_("Рассказ")));
-  setTabOrder(money_, narration_);
+  setTabOrder(exit_, narration_);
 
   divider(this, "Line1", 2880);
   divider(this, "Line2", 5640);
@@ -301,12 +324,13 @@ void GameWindow::buildControls() {
   const QString coinsName = QStringLiteral("coins");
   coins->setPixmap(builtInPicture(coinsName).pixmap(builtInPictureSize(coinsName), 2.0));
 
-  moodPicture_ = image(this, "pic", twips(5880, 240, 1455, 1695), inEdition(N_("Состояние")));
+  moodPicture_ = image(this, "pic", twips(5775, 240, 1455, 1695), inEdition(N_("Состояние")));
 
   announcer_ = new TurnAnnouncer(*this, *narration_, {life_, money_});
   // Drawn over the pictures they cover, which were made after them.
   ending_->raise();
   oddsPanel_->raise();
+  new FocusRing(*this);
 
   life_->setFocus();
 }
@@ -363,9 +387,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (isMuteKey(*event)) {
-    muted_ = !muted_;
-    saveMuted(muted_);
-    announcer_->announce(muted_ ? inEdition(N_("Звук выключен.")) : inEdition(N_("Звук включён.")));
+    toggleMute();
     return true;
   }
   if (isOddsKey(*event)) {
@@ -384,6 +406,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return false;
+}
+
+void GameWindow::toggleMute() {
+  muted_ = !muted_;
+  saveMuted(muted_);
+  muteButton_->setChecked(muted_);
+  announcer_->announce(muted_ ? inEdition(N_("Звук выключен.")) : inEdition(N_("Звук включён.")));
 }
 
 bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
@@ -533,8 +562,10 @@ void GameWindow::showMoodPicture(std::string_view path) {
   if (const std::string_view condition = conditionOfPicture(path); !condition.empty()) {
     moodPicture_->setAccessibleDescription(inEdition(condition));
   }
-  // Not stretched: the box takes the picture's size from its top-left corner.
-  moodPicture_->resize(image.size());
+  // Not stretched: the box takes the picture's size, centred across its panel.
+  const int panelWidth = width() - kPicturePanelLeft;
+  moodPicture_->setGeometry(kPicturePanelLeft + (panelWidth - image.width()) / 2, kPictureTop,
+                            image.width(), image.height());
 }
 
 void GameWindow::playCue(std::string_view path) {

@@ -75,6 +75,8 @@ class GameWindow : public QWidget, public Screen {
 
  private:
   void buildControls();
+  // M, Ь or the button: the cues off or on, kept for the next launch, shown and said.
+  void toggleMute();
   // A press that reaches a handler inside a turn without being input (a screen reader's
   // action, a click from code) waits for the turn's end like a held click; true if so.
   bool deferredPastTheTurn(std::function<void()> press);
@@ -114,6 +116,7 @@ class GameWindow : public QWidget, public Screen {
   QLabel* ending_ = nullptr;
   QPushButton* newNight_ = nullptr;
   QPushButton* oddsButton_ = nullptr;
+  QPushButton* muteButton_ = nullptr;
   QLabel* oddsPanel_ = nullptr;
   // The odds and the verdict have more to say than the room they have.
   QFont smallerFont_;

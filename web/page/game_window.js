@@ -4,16 +4,24 @@
 // switch of language has the game tell the screen again (retell). The page's own words
 // here are looked up in edition.js.
 import { translated } from './edition.js';
+import { hyphenated, withoutSoftHyphens } from './hyphenation.js';
 
 const $ = (id) => document.getElementById(id);
 
 export class GameWindow {
   #announcing = 0;
   #nightOver = null;
+  #coverHeight = 0;
   // Keeps the page's room below the form as tall as the end-of-night cover (style.css).
+  // A cover that grows once shown (how the night went, added) scrolls the page up by as
+  // much, so that what was in sight above it, the sound, odds and language buttons among
+  // it, stays in sight.
   #coverWatch = new ResizeObserver(() => {
     const height = this.nightOver.hidden ? 0 : this.nightOver.offsetHeight;
     document.documentElement.style.setProperty('--cover-height', `${height}px`);
+    const grown = this.#coverHeight > 0 ? height - this.#coverHeight : 0;
+    this.#coverHeight = height;
+    if (grown > 0) scrollBy(0, grown);
   });
   constructor() {
     this.stage = $('stage');
@@ -45,6 +53,11 @@ export class GameWindow {
         getSelection().selectAllChildren(this.narration);
       }
     });
+    // The story's soft hyphens stay on the page: a copy of it is plain words.
+    this.narration.addEventListener('copy', (event) => {
+      event.preventDefault();
+      event.clipboardData.setData('text/plain', withoutSoftHyphens(getSelection().toString()));
+    });
   }
 
   // The elements the game writes into, which the page's own words leave alone.
@@ -52,7 +65,7 @@ export class GameWindow {
                    'announcement', 'fatal', 'language'];
 
   narrate(text) {
-    this.narration.textContent = text;
+    this.narration.textContent = hyphenated(text);
   }
 
   showLife(text) {
@@ -112,7 +125,7 @@ export class GameWindow {
   // press that changed nothing as the game words them now.
   retell({ operations, nightOver, nothingChangedLine }) {
     for (const { word, text } of operations) {
-      if (word === 'narrate') this.narration.textContent = text;
+      if (word === 'narrate') this.narration.textContent = hyphenated(text);
       if (word === 'condition') this.moodCondition.textContent = text;
     }
     if (this.#nightOver && nightOver) {
@@ -125,6 +138,16 @@ export class GameWindow {
   // The door's own rule for this layout (style.css): on a phone it asks first.
   get doorAsks() {
     return getComputedStyle(this.endButton).getPropertyValue('--door-asks').trim() === 'yes';
+  }
+
+  // The story in sight from its first line, when any of it is out of sight: above the
+  // cover of the night's end too (style.css keeps the cover's height as scroll padding).
+  showStory() {
+    const story = this.narration.getBoundingClientRect();
+    const cover = this.nightOver.hidden ? 0 : this.nightOver.offsetHeight;
+    if (story.top < 0 || story.bottom > innerHeight - cover) {
+      this.narration.scrollIntoView({ block: 'start' });
+    }
   }
 
   // Each answer's chance, shown under the controls and heard.
@@ -175,6 +198,7 @@ export class GameWindow {
     this.verdict.hidden = true;
     this.verdict.textContent = '';
     this.#coverWatch.unobserve(this.nightOver);
+    this.#coverHeight = 0;
     document.documentElement.style.removeProperty('--cover-height');
     this.announce('');
     this.panel.inert = false;

@@ -4,6 +4,7 @@ import { CuePlayer } from './cues.js';
 import { catalogueForTheGame, chosenLanguage, formatted, rememberLanguage, speak, spoken,
   translated, translatePage } from './edition.js';
 import { GameWindow } from './game_window.js';
+import { loadHyphenation } from './hyphenation.js';
 import { Night } from './night.js';
 import { Odds } from './odds.js';
 import { isOddsKey, OddsHint } from './odds_hint.js';
@@ -93,10 +94,14 @@ async function main() {
   const oddsHint = new OddsHint(odds, night, gameWindow);
   retellOdds = () => oddsHint.retell();
   gameWindow.oddsButton.addEventListener('click', () => oddsHint.ask());
-  const answer = (button) => {
+  const answer = async (button) => {
     if (!night.accepting) return;
     oddsHint.forget();
-    night.press(button);
+    const scrolled = scrollY;
+    await night.press(button);
+    // On a small screen the new passage is brought into sight, unless the player has
+    // scrolled elsewhere while the turn played.
+    if (scrollY === scrolled) gameWindow.showStory();
   };
   for (const button of gameWindow.answerButtons) {
     button.addEventListener('click', () => answer(Number(button.dataset.button)));
@@ -160,8 +165,10 @@ async function main() {
   // Marked when the first screen has been painted: the benchmark reads it.
   requestAnimationFrame(() => setTimeout(() => {
     performance.mark('dorvalin-first-screen');
-    // The odds are solved ahead, once the first screen no longer waits for anything.
+    // The odds are solved ahead, once the first screen no longer waits for anything; the
+    // story's hyphenation comes as soon, and a table that fails to come leaves it as it is.
     odds.start();
+    loadHyphenation().then(() => gameWindow.retranslate(), () => {});
   }));
 
   // Offline play once loaded; registered after the first screen so as not to compete.
