@@ -15,13 +15,18 @@
 #include "story/story.h"
 #include "text/script_file.h"
 #include "text/script_runner.h"
+#include "session/daily_night.h"
 #include "text/terminal_play.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dorvalin-text [--lang ru|en] [--seed N]\n"
+    "usage: dorvalin-text [--lang ru|en] [--seed N | --daily] [--record FILE]\n"
     "       dorvalin-text [--lang ru|en] --script FILE   (FILE '-' reads standard input)\n"
+    "--daily plays the night of the day: the same draws for everyone on this date.\n"
+    "--record FILE writes every night played as a replay script: its seed and presses.\n"
+    "A replay script has a command a line: seed N (a night as --seed N starts it),\n"
+    "rnd F..., set FIELD=VALUE..., press yes|no|left|right|straight, exit.\n"
     "The game speaks Russian in a Russian locale and English in any other; --lang chooses.\n"
     "A script replays in Russian unless --lang says otherwise.\n";
 
@@ -34,13 +39,15 @@ int run(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> scriptPath;
   std::optional<dorvalin::i18n::Language> language;
+  dorvalin::KeepingAsked keeping;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return dorvalin::kExitOk;
     }
-    if ((arg == "--seed" || arg == "--script" || arg == "--lang") && i + 1 >= argc) {
+    if ((arg == "--seed" || arg == "--script" || arg == "--lang" || arg == "--record") &&
+        i + 1 >= argc) {
       return usageError(arg + " needs a value");
     }
     if (arg == "--seed") {
@@ -52,6 +59,10 @@ int run(int argc, char** argv) {
                           "'");
       }
       seed = n;
+    } else if (arg == "--daily") {
+      keeping.day = dorvalin::localToday();
+    } else if (arg == "--record") {
+      keeping.recordFile = argv[++i];
     } else if (arg == "--script") {
       scriptPath = argv[++i];
     } else if (arg == "--lang") {
@@ -63,6 +74,12 @@ int run(int argc, char** argv) {
     }
   }
 
+  if (keeping.day && seed) return usageError("--daily and --seed each choose the night: give one");
+  if (scriptPath && (keeping.day || keeping.recordFile)) {
+    return usageError("--daily and --record are for play in the terminal, not --script");
+  }
+  if (keeping.day) seed = dorvalin::dailySeed(*keeping.day);
+
   // A replay is the same on every machine; a player's locale chooses only for the player.
   const dorvalin::i18n::Language otherwise =
       scriptPath ? dorvalin::i18n::Language::Russian : dorvalin::i18n::languageOfEnvironment();
@@ -72,7 +89,7 @@ int run(int argc, char** argv) {
   }
 
   const dorvalin::Story& story = dorvalin::dorvalinStory();
-  if (!scriptPath) return dorvalin::playInTerminal(story, seed);
+  if (!scriptPath) return dorvalin::playInTerminal(story, seed, keeping);
 
   auto script = dorvalin::readScript(*scriptPath);
   if (const auto* error = std::get_if<dorvalin::ScriptReadError>(&script)) {
