@@ -17,7 +17,7 @@ struct NightResult {
   bool home = false;
   // Presses that changed something; a press that changed nothing is no move.
   int moves = 0;
-  // The chance of getting home at the night's opening under the best play, 0 to 1.
+  // The chance of getting home under the best play, 0 to 1, where the night was decided.
   double bestChance = 0.0;
 };
 

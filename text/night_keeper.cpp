@@ -74,6 +74,10 @@ void NightKeeper::writeTurn() {
                  "\n" + passage_ + "\n";
 }
 
+double decidingChance(const odds::NightVerdict& verdict) {
+  return verdict.decided ? verdict.decided->chance : verdict.opening;
+}
+
 std::string transcriptFileName(CalendarDay day, std::uint32_t seed) {
   char name[64];
   std::snprintf(name, sizeof name, "dorvalin-%04d-%02d-%02d-night-%u.txt", day.year, day.month,
@@ -84,8 +88,11 @@ std::string transcriptFileName(CalendarDay day, std::uint32_t seed) {
 std::string NightKeeper::saveTranscript(const std::filesystem::path& folder, CalendarDay today,
                                         const std::vector<std::string>& closing) const {
   std::error_code ec;
-  std::filesystem::path path = std::filesystem::absolute(folder / transcriptFileName(today, seed_), ec);
-  if (ec) path = folder / transcriptFileName(today, seed_);
+  // Told to the player whole, so that it can be found from any folder.
+  std::filesystem::path path = folder / transcriptFileName(today, seed_);
+  if (const std::filesystem::path whole = std::filesystem::absolute(path, ec); !ec) {
+    path = whole.lexically_normal();
+  }
   std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
   if (out) out << transcript_;
   for (const std::string& line : closing) out << line << '\n';

@@ -18,6 +18,7 @@
 #include "i18n/marker.h"
 #include "session/daily_night.h"
 #include "session/night_session.h"
+#include "solver/night_hints.h"
 
 namespace dorvalin {
 
@@ -100,6 +101,11 @@ class NightKeeper {
   int moves_ = 0;
   std::string transcript_;
 };
+
+// The chance the day's line gives: the best play's at the press that decided the night.
+// The opening's is the same every night (the odds know the state, not the seed), so it
+// is given only when no press moved the chance at all.
+double decidingChance(const odds::NightVerdict& verdict);
 
 // The transcript's file name: "dorvalin-2026-12-14-night-20261214.txt".
 std::string transcriptFileName(CalendarDay day, std::uint32_t seed);

@@ -261,7 +261,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
         if (keeping.day && nightsStarted == 1) {
           workingOutTheOdds();
           closing.push_back(nightResultLine({*keeping.day, session.reachedHome(), keeper.moves(),
-                                             hints.verdict(session.state()).opening}));
+                                             decidingChance(hints.verdict(session.state()))}));
         }
         keeper.closingLines(closing);
         closing.insert(closing.begin() + 1, tallyLine(session.tally(), i18n::translated(kTallyFormat)));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pty_game.h"
+#include "session/daily_night.h"
 #include "solver/odds_words.h"
 
 namespace dorvalin {
@@ -202,6 +203,47 @@ TEST_F(TerminalRecordTest, ANightOnTheClockRecordsItsSeed) {
     ASSERT_NE(at, std::string::npos) << "seed " << seed[1] << ": " << opening;
   }
   EXPECT_NE(game.output().rfind("Здоровье: " + screens.back().life), std::string::npos);
+}
+
+// --daily is today's seed, as every front end works it out; the record says which.
+TEST_F(TerminalRecordTest, TheNightOfTheDayIsTodaysSeed) {
+  const fs::path record = folder_ / "daily.script";
+  const CalendarDay today = localToday();
+  test::PtyGame game({"--daily", "--record", record.string()}, environment());
+  ASSERT_TRUE(game.waitForOutput("Д/D да")) << game.output();
+  game.type("q");
+  ASSERT_EQ(game.waitForEnd(), 0);
+  if (localToday() != today) GTEST_SKIP() << "midnight passed while the game started";
+  const std::string recorded = readFile(record);
+  EXPECT_EQ(recorded.substr(recorded.find('\n') + 1),
+            "seed " + std::to_string(dailySeed(today)) + "\n");
+}
+
+// Options that cannot go together, or a record that cannot be written: a message, a
+// status, and no night played.
+TEST_F(TerminalRecordTest, WhatCannotBeKeptIsRefusedBeforeANight) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    const char* message;
+  } cases[] = {
+      {{"--daily", "--seed", "3"}, 2, "--daily and --seed each choose the night: give one"},
+      {{"--record"}, 2, "--record needs a value"},
+      {{"--script", "-", "--record", "x.script"}, 2,
+       "--daily and --record are for play in the terminal, not --script"},
+      {{"--daily", "--script", "-"}, 2,
+       "--daily and --record are for play in the terminal, not --script"},
+      {{"--record", "no/such/folder/x.script"}, 1,
+       "cannot write no/such/folder/x.script: No such file or directory"},
+  };
+  for (const auto& c : cases) {
+    test::PtyGame game(c.arguments, environment());
+    const int status = game.waitForEnd();
+    ASSERT_TRUE(WIFEXITED(status)) << c.message;
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << c.message;
+    EXPECT_NE(game.output().find(c.message), std::string::npos) << game.output();
+    EXPECT_EQ(game.output().find("── Дорвалин"), std::string::npos) << game.output();
+  }
 }
 
 }  // namespace
