@@ -4,6 +4,7 @@
 // ending), saved at its end when the player asks. It sees the passages on their way to
 // the terminal's screen, already in the player's edition.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,10 +29,7 @@ inline constexpr std::array<std::string_view, 4> kSaveTranscriptKeys = {"з", "�
 inline constexpr std::string_view kSaveTranscriptHint = N_("З/P — записать текст ночи в файл");
 
 constexpr bool isSaveTranscriptKey(std::string_view sent) {
-  for (std::string_view key : kSaveTranscriptKeys) {
-    if (key == sent) return true;
-  }
-  return false;
+  return std::ranges::find(kSaveTranscriptKeys, sent) != kSaveTranscriptKeys.end();
 }
 
 // What the player asked the terminal to keep, besides the nights themselves.
