@@ -12,10 +12,10 @@
 
 #include "core/exit_status.h"
 #include "i18n/translation.h"
+#include "session/daily_night.h"
 #include "story/story.h"
 #include "text/script_file.h"
 #include "text/script_runner.h"
-#include "session/daily_night.h"
 #include "text/terminal_play.h"
 
 namespace {
