@@ -27,10 +27,12 @@ float secondsSinceMidnight() {
 std::uint32_t seedOfClockReading(float seconds) { return bitCast<std::uint32_t>(seconds); }
 
 GeneratorRandom::GeneratorRandom(std::optional<std::uint32_t> fixedSeed)
-    : followsClock_(!fixedSeed), engine_(fixedSeed.value_or(0)) {}
+    : followsClock_(!fixedSeed), seed_(fixedSeed.value_or(0)), engine_(seed_) {}
 
 void GeneratorRandom::seedFromClock() {
-  if (followsClock_) engine_.seed(seedOfClockReading(secondsSinceMidnight()));
+  if (!followsClock_) return;
+  seed_ = seedOfClockReading(secondsSinceMidnight());
+  engine_.seed(seed_);
 }
 
 float GeneratorRandom::fractionFromBits(std::uint32_t bits) {

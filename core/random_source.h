@@ -39,11 +39,15 @@ class GeneratorRandom : public RandomSource {
   explicit GeneratorRandom(std::optional<std::uint32_t> fixedSeed = std::nullopt);
   void seedFromClock() override;
   float next() override;
+  // The seed the fractions now drawn began from: the fixed one, or the clock's last
+  // reading; a generator seeded with it again draws the very same.
+  std::uint32_t seed() const { return seed_; }
 
   static float fractionFromBits(std::uint32_t bits);
 
  private:
   bool followsClock_;
+  std::uint32_t seed_;
   std::mt19937 engine_;
 };
 

@@ -129,7 +129,21 @@ Parsed parsePress(const std::vector<std::string_view>& w) {
          oneOf(kChoiceButtons, &ChoiceButtonRow::scriptName) + ")";
 }
 
+Parsed parseSeed(const std::vector<std::string_view>& w) {
+  if (w.size() != 2) return std::string("seed takes one whole number from 0 to 4294967295");
+  long long n = 0;
+  const auto [end, ec] = std::from_chars(w[1].data(), w[1].data() + w[1].size(), n);
+  const bool whole = end == w[1].data() + w[1].size();
+  if (ec == std::errc::result_out_of_range ||
+      (ec == std::errc() && whole && (n < 0 || n > 4294967295LL))) {
+    return "seed " + quoted(w[1]) + " is outside 0..4294967295";
+  }
+  if (ec != std::errc() || !whole) return "seed " + quoted(w[1]) + " is not a whole number";
+  return Seed{static_cast<std::uint32_t>(n)};
+}
+
 Parsed parseLine(const std::vector<std::string_view>& w) {
+  if (w[0] == "seed") return parseSeed(w);
   if (w[0] == "rnd") return parseFractions(w);
   if (w[0] == "set") return parseFields(w);
   if (w[0] == "press") return parsePress(w);
@@ -137,7 +151,7 @@ Parsed parseLine(const std::vector<std::string_view>& w) {
     if (w.size() != 1) return std::string("exit takes nothing after it");
     return Exit{};
   }
-  return "unknown command " + quoted(w[0]) + " (expected rnd, set, press or exit)";
+  return "unknown command " + quoted(w[0]) + " (expected seed, rnd, set, press or exit)";
 }
 
 }  // namespace
@@ -153,6 +167,7 @@ std::variant<SetFields, std::string> parseFieldValues(const std::vector<std::str
 std::variant<std::vector<Line>, Error> parse(std::string_view text) {
   std::vector<Line> lines;
   int number = 0;
+  bool seeded = false;
   while (!text.empty()) {
     ++number;
     const std::size_t nl = text.find('\n');
@@ -163,6 +178,11 @@ std::variant<std::vector<Line>, Error> parse(std::string_view text) {
     if (w.empty() || w[0].front() == '#') continue;
     Parsed parsed = parseLine(w);
     if (auto* reason = std::get_if<std::string>(&parsed)) return Error{number, *reason};
+    // A seeded night draws every fraction from its seed: a queued one would never be used.
+    seeded = seeded || std::holds_alternative<Seed>(std::get<Command>(parsed));
+    if (seeded && std::holds_alternative<QueueFractions>(std::get<Command>(parsed))) {
+      return Error{number, "rnd cannot follow seed: a seeded night draws its own fractions"};
+    }
     lines.push_back({number, std::get<Command>(std::move(parsed))});
   }
   return lines;

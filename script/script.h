@@ -1,11 +1,13 @@
 #pragma once
 // The replay script of `dorvalin-text --script`: one command a line.
-//   rnd F [F ...]            queue fractions 0 <= F < 1
+//   seed N                   a new night drawing from seed N, as `--seed N` starts one
+//   rnd F [F ...]            queue fractions 0 <= F < 1 (not after a seed)
 //   set FIELD=VALUE [...]    set state fields silently
 //   press BUTTON             yes, no, left, right or straight
 //   exit                     end the program
 // Blank lines and lines starting with '#' are ignored.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +19,9 @@
 
 namespace dorvalin::script {
 
+struct Seed {
+  std::uint32_t seed;
+};
 struct QueueFractions {
   std::vector<float> fractions;
 };
@@ -28,7 +33,7 @@ struct Press {
 };
 struct Exit {};
 
-using Command = std::variant<QueueFractions, SetFields, Press, Exit>;
+using Command = std::variant<Seed, QueueFractions, SetFields, Press, Exit>;
 
 struct Line {
   int number;

@@ -56,6 +56,9 @@ class NightSession {
   const NightTally& tally() const { return tally_; }
   // The seed the night being played drew from; nothing when the clock seeded it.
   std::optional<std::uint32_t> seed() const { return seed_; }
+  // The seed the night being played draws from, the clock's included: a night started on
+  // it draws the same. Only for a session on its own generator (the first constructor).
+  std::uint32_t drawnFrom() const { return random_.seed(); }
 
  private:
   Screen& screen_;

@@ -14,6 +14,7 @@
 #include "core/exit_status.h"
 #include "i18n/translation.h"
 #include "script/script_file.h"
+#include "session/daily_night.h"
 #include "story/story.h"
 #include "text/script_runner.h"
 #include "text/terminal_play.h"
@@ -35,6 +36,7 @@ int run(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> scriptPath;
   std::optional<dorvalin::i18n::Language> language;
+  dorvalin::KeepingAsked keeping;
   const dorvalin::CommandLine line{
       .program = "dorvalin-text",
       .options =
@@ -45,17 +47,39 @@ int run(int argc, char** argv) {
             [&scriptPath](std::string_view value) -> std::optional<std::string> {
               scriptPath = std::string(value);
               return std::nullopt;
+            }},
+           {"--daily", "", "the night of the day: the same draws for everyone on this date",
+            [&keeping](std::string_view) -> std::optional<std::string> {
+              keeping.day = dorvalin::localToday();
+              return std::nullopt;
+            }},
+           {"--record", "FILE", "write every night played to FILE as a replay script",
+            [&keeping](std::string_view value) -> std::optional<std::string> {
+              keeping.recordFile = std::string(value);
+              return std::nullopt;
             }}},
       .notes = "--lang chooses the edition. Without it the locale does: the first of LC_ALL,\n"
                "LC_MESSAGES and LANG that is set. Where none is, or it is C, C.UTF-8 or POSIX, the\n"
                "game speaks its own language, Russian. Otherwise the first language in LANGUAGE,\n"
                "if that is set, or else the locale's: Russian for ru, English for any other.\n"
-               "A script replays in Russian unless --lang says otherwise.\n",
+               "A script replays in Russian unless --lang says otherwise.\n"
+               "A replay script has a command a line: seed N (a night as --seed N starts it),\n"
+               "rnd F..., set FIELD=VALUE..., press yes|no|left|right|straight, exit.\n",
+  };
+  const auto refused = [&line](std::string_view what) {
+    std::cerr << "dorvalin-text: " << what << "\n" << dorvalin::usageOf(line);
+    return dorvalin::kExitBadArguments;
   };
   if (const std::optional<int> status =
           dorvalin::readCommandLine(line, argc, argv, std::cout, std::cerr)) {
     return *status;
   }
+
+  if (keeping.day && seed) return refused("--daily and --seed each choose the night: give one");
+  if (scriptPath && (keeping.day || keeping.recordFile)) {
+    return refused("--daily and --record are for play in the terminal, not --script");
+  }
+  if (keeping.day) seed = dorvalin::dailySeed(*keeping.day);
 
   // A replay is the same on every machine; a player's locale chooses only for the player.
   const dorvalin::i18n::Language otherwise =
@@ -67,7 +91,7 @@ int run(int argc, char** argv) {
   }
 
   const dorvalin::Story& story = dorvalin::dorvalinStory();
-  if (!scriptPath) return dorvalin::playInTerminal(story, seed);
+  if (!scriptPath) return dorvalin::playInTerminal(story, seed, keeping);
 
   auto script = dorvalin::readScript(*scriptPath);
   if (const auto* error = std::get_if<dorvalin::ScriptReadError>(&script)) {

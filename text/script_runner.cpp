@@ -1,5 +1,6 @@
 #include "text/script_runner.h"
 
+#include <optional>
 #include <ostream>
 
 #include "core/game.h"
@@ -19,6 +20,20 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
+// The queued fractions until a `seed` line; from then on the generator that seed starts,
+// just as a terminal night on that seed draws.
+class ReplayRandom : public RandomSource {
+ public:
+  void push(float fraction) { queue_.push(fraction); }
+  void seed(std::uint32_t seed) { seeded_.emplace(seed); }
+  void seedFromClock() override {}
+  float next() override { return seeded_ ? seeded_->next() : queue_.next(); }
+
+ private:
+  ScriptedRandom queue_;
+  std::optional<GeneratorRandom> seeded_;
+};
+
 }  // namespace
 
 int runScript(const Story& story, std::string_view scriptText, std::ostream& out,
@@ -31,13 +46,20 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
 
   TurnRecord screen;
   i18n::TranslatingScreen shown(screen);
-  ScriptedRandom random;
+  ReplayRandom random;
   Game game(story, shown, random);
   try {
     game.newGame();
     out << screen.take() << stateLine(game.state(), 0);
     for (const script::Line& line : std::get<std::vector<script::Line>>(parsed)) {
       std::visit(Overloaded{
+                     [&](const script::Seed& s) {
+                       // A new night as the terminal starts one: a zero-filled record.
+                       random.seed(s.seed);
+                       game.state() = GameState{};
+                       game.newGame();
+                       out << screen.take() << stateLine(game.state(), 0);
+                     },
                      [&](const script::QueueFractions& q) {
                        for (float f : q.fractions) random.push(f);
                      },

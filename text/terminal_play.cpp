@@ -15,11 +15,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/exit_status.h"
 #include "core/utf8.h"
 #include "edition/translating_screen.h"
 #include "odds_text/odds_hint.h"
+#include "session/night_result.h"
 #include "session/night_session.h"
 #include "story/scenes.h"
 #include "text/tally_file.h"
@@ -218,9 +220,17 @@ AfterNight afterNight(const KeyBinding& key) {
 
 }  // namespace
 
-int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
+int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
+                   const KeepingAsked& keeping) {
   TerminalScreen screen;
-  i18n::TranslatingScreen shown(screen);
+  NightKeeper keeper(screen);
+  if (keeping.recordFile) {
+    if (const std::string error = keeper.recordTo(*keeping.recordFile); !error.empty()) {
+      std::cerr << "dorvalin-text: " << error << "\n";
+      return kExitFailure;
+    }
+  }
+  i18n::TranslatingScreen shown(keeper.screen());
   const std::optional<std::filesystem::path> tallyFile =
       tallyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   NightSession session(story, shown, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
@@ -228,6 +238,13 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   // Solved only when first asked; it plays copies of the turns with draws of its own.
   odds::NightHints hints(story, nightIsOver);
   bool oddsAsked = false;
+  const auto workingOutTheOdds = [&] {
+    // The first answer can take the whole night's solving, a few seconds.
+    if (!std::exchange(oddsAsked, true)) {
+      std::cout << paragraph(odds::workingOutTheOddsLine(), terminalWidth()) << std::flush;
+    }
+  };
+  int nightsStarted = 0;
   // The next key that means something here; the odds and a resize are dealt with on the way.
   const auto nextKey = [&]() -> KeyBinding {
     while (true) {
@@ -237,11 +254,15 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
         draw(screen);
         if (!sent) continue;
       }
+      if (sent && isSaveTranscriptKey(*sent) && session.nightIsOver()) {
+        workingOutTheOdds();
+        const std::string verdict = odds::verdictLine(hints.verdict(session.state()));
+        std::cout << paragraph(keeper.saveTranscript(".", localToday(), {verdict}), terminalWidth())
+                  << std::flush;
+        continue;
+      }
       if (sent && isOddsKey(*sent)) {
-        // The first answer can take the whole night's solving, a few seconds.
-        if (!std::exchange(oddsAsked, true)) {
-          std::cout << paragraph(odds::workingOutTheOddsLine(), terminalWidth()) << std::flush;
-        }
+        workingOutTheOdds();
         if (hints.nightIsOver(session.state())) {
           std::cout << paragraph(odds::verdictLine(hints.verdict(session.state())), terminalWidth());
         } else {
@@ -258,6 +279,8 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   const auto startNight = [&] {
     screen.newTurn();
     session.startNight();
+    ++nightsStarted;
+    keeper.nightStarted(session.drawnFrom());
     hints.started(session.state());
     draw(screen);
   };
@@ -283,12 +306,22 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       }
       screen.newTurn();
       hints.pressed(session.state());
+      keeper.pressing(*key.answer);
       const PressOutcome outcome = session.press(*key.answer);
+      keeper.pressed(outcome);
       if (outcome.endedNight) {
         // A tally that cannot be kept is only lost; the night goes on being shown.
         if (tallyFile) writeTallyFile(*tallyFile, session.tally());
-        screen.showNightOver({i18n::translated(session.endingLine()),
-                              tallyLine(session.tally(), i18n::translated(kTallyFormat))});
+        std::vector<std::string> closing = {i18n::translated(session.endingLine())};
+        if (keeping.day && nightsStarted == 1) {
+          workingOutTheOdds();
+          closing.push_back(nightResultLine({*keeping.day, session.reachedHome(), keeper.moves(),
+                                             decidingChance(hints.verdict(session.state()))}));
+        }
+        keeper.closingLines(closing);
+        closing.insert(closing.begin() + 1, tallyLine(session.tally(), i18n::translated(kTallyFormat)));
+        closing.push_back(i18n::translated(kSaveTranscriptHint));
+        screen.showNightOver(closing);
       }
       if (outcome.changedNothing) {
         std::cout << paragraph(i18n::translated(kNothingChangedLine), terminalWidth()) << std::flush;

@@ -126,9 +126,23 @@ INSTANTIATE_TEST_SUITE_P(
     EachError, BadScriptTest,
     ::testing::Values(
         BadScript{"press yes\njump\n",
-                  "line 2: unknown command 'jump' (expected rnd, set, press or exit)"},
+                  "line 2: unknown command 'jump' (expected seed, rnd, set, press or exit)"},
         BadScript{"press up\n",
                   "line 1: unknown button 'up' (expected yes, no, left, right or straight)"},
+        // A seed as --seed takes it, and nothing that only looks like one.
+        BadScript{"seed\n", "line 1: seed takes one whole number from 0 to 4294967295"},
+        BadScript{"seed 1 2\n", "line 1: seed takes one whole number from 0 to 4294967295"},
+        BadScript{"seed abc\n", "line 1: seed 'abc' is not a whole number"},
+        BadScript{"seed 12a\n", "line 1: seed '12a' is not a whole number"},
+        BadScript{"seed +5\n", "line 1: seed '+5' is not a whole number"},
+        BadScript{"seed 1.5\n", "line 1: seed '1.5' is not a whole number"},
+        BadScript{"seed -1\n", "line 1: seed '-1' is outside 0..4294967295"},
+        BadScript{"seed 4294967296\n", "line 1: seed '4294967296' is outside 0..4294967295"},
+        BadScript{"seed 99999999999999999999999\n",
+                  "line 1: seed '99999999999999999999999' is outside 0..4294967295"},
+        // A seeded night would never take a queued fraction.
+        BadScript{"rnd 0.5\nseed 3\npress yes\nrnd 0.5\n",
+                  "line 4: rnd cannot follow seed: a seeded night draws its own fractions"},
         BadScript{"press\n", "line 1: press takes one button"},
         BadScript{"press yes no\n", "line 1: press takes one button"},
         BadScript{"\n\nset mood=3\n",
@@ -159,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "'… (1048576 bytes) (expected yes, no, left, right or straight)"},
         BadScript{std::string("go\0\x1b[2J\x7f\xff\xd0\x94\xc2\x85\\'\n", 16),
                   "line 1: unknown command 'go\\x00\\x1b[2J\\x7f\\xffД\\xc2\\x85\\\\\\'' "
-                  "(expected rnd, set, press or exit)"},
+                  "(expected seed, rnd, set, press or exit)"},
         BadScript{"set cash=" + std::string(100, '9') + "\n",
                   "line 1: value '" + std::string(32, '9') +
                       "'… (100 bytes) of cash is outside -32768..32767"}));

@@ -10,7 +10,7 @@
 #include "story/straight_passages.h"
 #include "core/mood_picture.h"
 #include "core/utf8.h"
-#include "text/odds_hint.h"
+#include "odds_text/odds_hint.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -153,7 +153,7 @@ TEST(TerminalScreenTest, TheOddsTheVerdictTheEndingAndTheTallyWrapLikeThePassage
   odds.answers = {{{0.722, true}, {0.722, true}, {0.05, false}, {0.722, false}, {1.0, false}}};
   const odds::NightVerdict verdict{1.0, odds::NightVerdict::Turn{3, ChoiceButton::Right, 1.0}};
   for (const i18n::Language edition : {i18n::Language::Russian, i18n::Language::English}) {
-    ASSERT_TRUE(i18n::speak(edition, DORVALIN_BUILD_LOCALEDIR));
+    ASSERT_TRUE(i18n::chooseCatalogue(edition, DORVALIN_BUILD_LOCALEDIR));
     const std::string ending = i18n::translated(kLostEndingLine);
     const std::string tally = tallyLine({12345, 678}, i18n::translated(kTallyFormat));
     const std::string said = odds::verdictLine(verdict);
@@ -176,7 +176,7 @@ TEST(TerminalScreenTest, TheOddsTheVerdictTheEndingAndTheTallyWrapLikeThePassage
       }
     }
   }
-  i18n::speak(i18n::Language::Russian, {});
+  i18n::chooseCatalogue(i18n::Language::Russian, {});
 }
 
 TEST(TerminalScreenTest, EachMoodPictureHasItsOwnCondition) {

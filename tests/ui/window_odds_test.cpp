@@ -13,7 +13,7 @@
 #include "session/night_session.h"
 #include "session/night_tally.h"
 #include "solver/night_solver.h"
-#include "solver/odds_words.h"
+#include "odds_text/odds_words.h"
 #include "story/scenes.h"
 #include "story/story.h"
 #include "ui/window/odds_panel_text.h"
