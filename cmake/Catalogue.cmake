@@ -24,6 +24,8 @@ file(GLOB_RECURSE DORVALIN_MARKED_SOURCES CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/story/*.h ${PROJECT_SOURCE_DIR}/story/*.cpp
      ${PROJECT_SOURCE_DIR}/session/*.h ${PROJECT_SOURCE_DIR}/session/*.cpp
      ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp
+     ${PROJECT_SOURCE_DIR}/solver/*.h ${PROJECT_SOURCE_DIR}/solver/*.cpp
+     ${PROJECT_SOURCE_DIR}/odds/*.h ${PROJECT_SOURCE_DIR}/odds/*.cpp
      ${PROJECT_SOURCE_DIR}/ui/window/*.h ${PROJECT_SOURCE_DIR}/ui/window/*.cpp)
 set(DORVALIN_XGETTEXT_OPTIONS --from-code=UTF-8 --language=C++ --keyword=N_ --keyword=translated
     --package-name=dorvalin --sort-by-file)

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "core/exit_status.h"
+#include "i18n/translation.h"
 #include "odds/graphviz.h"
 #include "odds/map_dot.h"
 #include "odds/odds_report.h"
+#include "odds/state_check.h"
 #include "solver/night_map.h"
 #include "story/scenes.h"
 #include "story/story.h"
@@ -24,9 +26,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: dorvalin-odds [FIELD=VALUE ...] [--map FILE.svg] [--dot FILE.dot]\n"
+    "usage: dorvalin-odds [--lang ru|en] [FIELD=VALUE ...] [--map FILE.svg] [--dot FILE.dot]\n"
     "  FIELD is health, cash, weaponCount, scene, rockersFriend or hasShocker;\n"
-    "  fields not given keep their values at the opening of a night.\n";
+    "  fields not given keep their values at the opening of a night.\n"
+    "  It speaks the game's edition for the locale, as the game does; --lang chooses.\n";
 
 int usageError(const std::string& what) {
   std::cerr << "dorvalin-odds: " << what << "\n" << kUsage;
@@ -37,6 +40,7 @@ int run(int argc, char** argv) {
   std::vector<std::string_view> fields;
   std::optional<std::string> svgPath;
   std::optional<std::string> dotPath;
+  std::optional<dorvalin::i18n::Language> language;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -46,6 +50,11 @@ int run(int argc, char** argv) {
     if (arg == "--map" || arg == "--dot") {
       if (i + 1 >= argc) return usageError(std::string(arg) + " needs a file");
       (arg == "--map" ? svgPath : dotPath) = argv[++i];
+    } else if (arg == "--lang") {
+      if (i + 1 >= argc) return usageError("--lang needs a value");
+      const std::string value = argv[++i];
+      language = dorvalin::i18n::languageNamed(value);
+      if (!language) return usageError("--lang takes ru or en, not '" + value + "'");
     } else if (arg.starts_with("-")) {
       return usageError("unknown argument '" + std::string(arg) + "'");
     } else {
@@ -62,18 +71,24 @@ int run(int argc, char** argv) {
       state.*field = value;
     }
   }
+  if (const auto impossible = dorvalin::odds::impossibleField(state)) return usageError(*impossible);
+  if (const std::string error =
+          dorvalin::i18n::speakChosen(language, dorvalin::i18n::languageOfEnvironment());
+      !error.empty()) {
+    std::cerr << "dorvalin-odds: " << error << "\n";
+    return dorvalin::kExitFailure;
+  }
 
   dorvalin::odds::NightSolver solver(story, dorvalin::nightIsOver);
   std::cout << dorvalin::odds::oddsReport(state, solver.odds(state))
             << (solver.nightIsOver(state)
-                    ? std::string("The night is over at this scene.\n")
+                    ? dorvalin::odds::nightOverLine()
                     : dorvalin::odds::routeReport(dorvalin::odds::likelyRoute(solver, state)))
-            << "States solved: " << solver.statesSolved() << "\n";
+            << dorvalin::odds::statesSolvedLine(solver.statesSolved());
 
   if (svgPath || dotPath) {
     const dorvalin::odds::NightMap map = dorvalin::odds::nightMap(solver, state);
-    std::cout << "Random answers get home: " << dorvalin::odds::percentOf(map.randomPlayChance)
-              << "\n";
+    std::cout << dorvalin::odds::randomPlayLine(map.randomPlayChance);
     const std::string dot = dorvalin::odds::mapDot(map);
     if (dotPath) {
       std::ofstream out(*dotPath, std::ios::binary);
