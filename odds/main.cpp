@@ -15,9 +15,11 @@
 #include "command_line/command_line.h"
 #include "core/exit_status.h"
 #include "core/state_fields.h"
+#include "i18n/translation.h"
 #include "odds/graphviz.h"
 #include "odds/map_dot.h"
 #include "odds/odds_report.h"
+#include "odds/state_check.h"
 #include "script/script.h"
 #include "solver/night_map.h"
 #include "story/scenes.h"
@@ -52,10 +54,13 @@ int run(int argc, char** argv) {
       return std::nullopt;
     };
   };
-  const std::string notes = fieldNotes();
+  std::optional<dorvalin::i18n::Language> language;
+  const std::string notes =
+      fieldNotes() + "  It speaks the game's edition for the locale, as the game does; --lang chooses.\n";
   const dorvalin::CommandLine line{
       .program = "dorvalin-odds",
-      .options = {{"--map", "FILE.svg", "draw the map of the night into FILE.svg", path(svgPath)},
+      .options = {dorvalin::languageOption(language, "the edition, whatever the locale would choose"),
+                  {"--map", "FILE.svg", "draw the map of the night into FILE.svg", path(svgPath)},
                   {"--dot", "FILE.dot", "write the map as Graphviz source into FILE.dot",
                    path(dotPath)}},
       .operands = "[FIELD=VALUE ...]",
@@ -79,18 +84,24 @@ int run(int argc, char** argv) {
       state.*field = value;
     }
   }
+  if (const auto impossible = dorvalin::odds::impossibleField(state)) return usageError(*impossible, line);
+  if (const std::string error =
+          dorvalin::i18n::chooseInstalledCatalogue(language, dorvalin::i18n::languageOfEnvironment());
+      !error.empty()) {
+    std::cerr << "dorvalin-odds: " << error << "\n";
+    return dorvalin::kExitFailure;
+  }
 
   dorvalin::odds::NightSolver solver(story, dorvalin::nightIsOver);
   std::cout << dorvalin::odds::oddsReport(state, solver.odds(state))
             << (solver.nightIsOver(state)
-                    ? std::string("The night is over at this scene.\n")
+                    ? dorvalin::odds::nightOverLine()
                     : dorvalin::odds::routeReport(dorvalin::odds::likelyRoute(solver, state)))
-            << "States solved: " << solver.statesSolved() << "\n";
+            << dorvalin::odds::statesSolvedLine(solver.statesSolved());
 
   if (svgPath || dotPath) {
     const dorvalin::odds::NightMap map = dorvalin::odds::nightMap(solver, state);
-    std::cout << "Random answers get home: " << dorvalin::odds::percentOf(map.randomPlayChance)
-              << "\n";
+    std::cout << dorvalin::odds::randomPlayLine(map.randomPlayChance);
     const std::string dot = dorvalin::odds::mapDot(map);
     if (dotPath) {
       std::ofstream out(*dotPath, std::ios::binary);

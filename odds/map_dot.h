@@ -1,7 +1,8 @@
 #pragma once
 // The map of the night in Graphviz's DOT language: scenes are nodes, answers are edges,
-// each coloured from red (no chance of home) to green (certain) by its chance under the
-// best play.
+// each marked from red (no chance of home) to green (certain) by its chance under the
+// best play. Each answer that kills ends in a short stub of its own rather than in one
+// crowded death node; an answer whose outcome is drawn at random forks at a small dot.
 
 #include <string>
 

@@ -1,23 +1,32 @@
 #include "odds/odds_report.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "core/utf8.h"
+#include "i18n/translation.h"
 #include "odds/scene_captions.h"
+#include "odds_text/odds_words.h"
 #include "script/state_fields.h"
+#include "story/scenes.h"
 
 namespace dorvalin::odds {
 
 namespace {
 
-std::string padded(std::string_view word, std::size_t width) {
-  std::string out(word);
-  if (out.size() < width) out.append(width - out.size(), ' ');
-  return out;
+// Padded by letters, not bytes: the Russian words are Cyrillic.
+std::string padded(std::string word, std::size_t width) {
+  word.append(width - std::min(width, utf8::codePointCount(word)), ' ');
+  return word;
 }
 
 std::string sceneWords(int scene) {
-  const std::string_view caption = sceneCaption(scene);
-  return std::to_string(scene) + (caption.empty() ? "" : " (" + std::string(caption) + ")");
+  const std::string caption = sceneCaption(scene);
+  return std::to_string(scene) + (caption.empty() ? "" : " (" + caption + ")");
+}
+
+std::string line(std::string_view format, std::initializer_list<std::string_view> values) {
+  return i18n::formatted(i18n::translated(format), values) + "\n";
 }
 
 }  // namespace
@@ -25,20 +34,22 @@ std::string sceneWords(int scene) {
 std::string percentOf(double chance) {
   char text[24];
   std::snprintf(text, sizeof text, "%9.4f %%", chance * 100.0);
-  return text;
+  std::string out = text;
+  if (i18n::chosenLanguage() == i18n::Language::Russian) std::replace(out.begin(), out.end(), '.', ',');
+  return out;
 }
 
 std::string oddsReport(const GameState& state, const Odds& odds) {
-  std::string out = "From " + fieldValues(state) + "\n";
-  out += "Chance of getting home with the best play: " + percentOf(odds.best) + "\n";
+  std::string out = line(N_("Из состояния %s"), {fieldValues(state)});
+  out += line(N_("Шанс добраться домой при лучшей игре: %s"), {percentOf(odds.best)});
   for (const ChoiceButtonRow& row : kChoiceButtons) {
     const ChoiceButton button = row.button;
     const AnswerOdds& answer = odds.answers[static_cast<std::size_t>(button)];
-    out += "  " + padded(row.scriptName, 9) + percentOf(answer.chance);
+    out += "  " + padded(answerWord(button), 9) + percentOf(answer.chance);
     if (answer.changesNothing) {
-      out += "  changes nothing";
-    } else if (button == odds.bestAnswer && odds.best > 0.0) {
-      out += "  best";
+      out += "  " + changesNothingWords();
+    } else if (namedBest(odds, button)) {
+      out += "  " + bestAnswerWords();
     }
     out += "\n";
   }
@@ -46,16 +57,31 @@ std::string oddsReport(const GameState& state, const Odds& odds) {
 }
 
 std::string routeReport(const Route& route) {
-  if (route.steps.empty()) return "No night gets home from here.\n";
-  std::string out = "The likeliest way home under the best play, taken by" +
-                    percentOf(route.chance) + " of nights:\n";
+  if (route.steps.empty()) return line(N_("Отсюда не дойдёт домой ни одна ночь."), {});
+  std::string out =
+      line(N_("Самый вероятный путь домой при лучшей игре; им идут%s ночей:"),
+           {percentOf(route.chance)});
   for (const RouteStep& step : route.steps) {
-    out += "  " + padded(choiceButtonName(step.answer), 9) + "at " + sceneWords(step.scene);
-    if (step.chance < 1.0) out += ";" + percentOf(step.chance) + " of the nights here go on this way";
+    out += "  " + padded(answerWord(step.answer), 9) +
+           i18n::formatted(i18n::translated(N_("в сцене %s")), {sceneWords(step.scene)});
+    if (step.chance < 1.0) {
+      out += i18n::formatted(i18n::translated(N_("; отсюда так идут%s ночей")),
+                             {percentOf(step.chance)});
+    }
     out += "\n";
   }
-  out += "  home\n";
+  out += "  " + sceneCaption(kSceneHome) + "\n";
   return out;
+}
+
+std::string nightOverLine() { return line(N_("В этой сцене ночь окончена."), {}); }
+
+std::string statesSolvedLine(std::size_t states) {
+  return line(N_("Решено состояний: %d"), {std::to_string(states)});
+}
+
+std::string randomPlayLine(double chance) {
+  return line(N_("Случайные ответы доводят до дома:%s"), {percentOf(chance)});
 }
 
 }  // namespace dorvalin::odds

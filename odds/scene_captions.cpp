@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "i18n/marker.h"
+#include "i18n/translation.h"
 #include "solver/night_map.h"
 #include "story/scenes.h"
 
@@ -14,47 +16,65 @@ struct Caption {
   std::string_view words;
 };
 
+// The scenes a press can leave a player in. The short endings that only pass on to death
+// (run over, shot near home, beaten by the jock) are no place to stand.
 constexpr std::array kCaptions = {
-    Caption{kSceneStart, "a dark lane"},
-    Caption{kSceneStranger, "a man in the lane"},
-    Caption{kSceneCrowdAhead, "a crowd ahead"},
-    Caption{kSceneStreetFight, "a street fight"},
-    Caption{kSceneTalkOrNot, "talk to the man?"},
-    Caption{kSceneAfterGang, "beaten by a gang"},
-    Caption{kSceneCafe, "a café"},
-    Caption{kSceneUndergroundFight, "fights for money"},
-    Caption{kSceneRockersAsk, "the rockers ask"},
-    Caption{kScenePastWasteGround, "past the waste ground"},
-    Caption{kSceneAfterStreetFight, "after the street fight"},
-    Caption{kSceneUnderBalcony, "after the flower pot"},
-    Caption{kSceneAfterCafe, "after the café"},
-    Caption{kSceneHotel, "a hotel"},
-    Caption{kScenePastHotel, "past the hotel"},
-    Caption{kSceneAfterThug, "after the thug"},
-    Caption{kSceneArmWrestling, "arm-wrestling"},
-    Caption{kSceneAfterArmWrestling, "after arm-wrestling"},
-    Caption{kSceneKnifeKept, "a knife kept"},
-    Caption{kSceneAfterKarate, "the karate fighter beaten"},
-    Caption{kSceneRockerBeaten, "the rocker beaten"},
-    Caption{kSceneRockersPass, "the rockers' pass"},
-    Caption{kSceneRobbed, "robbed by the house"},
-    Caption{kSceneStrangersOffer, "a stranger's offer"},
-    Caption{kSceneHomeAhead, "home ahead"},
-    Caption{kScenePastPolice, "past the police"},
-    Caption{kSceneStairs, "on the stairs"},
-    Caption{kSceneDead, "dead"},
-    Caption{kSceneDeadInRockersDen, "dead in the rockers' den"},
-    Caption{kSceneDiveBar, "the stinking dive"},
-    Caption{kSceneThrownOut, "thrown out of the dive"},
-    Caption{kSceneHome, "home"},
-    Caption{kMapOverflow, "16-bit overflow"},
+    Caption{kSceneStart, N_("начало ночи")},
+    Caption{kSceneStranger, N_("мужик в переулке")},
+    Caption{kSceneCrowdAhead, N_("толпа справа")},
+    Caption{kSceneStreetFight, N_("драка триад с рокерами")},
+    Caption{kSceneTalkOrNot, N_("заговорить с мужиком?")},
+    Caption{kSceneAfterGang, N_("избит шпаной")},
+    Caption{kSceneCafe, N_("кафе у дороги")},
+    Caption{kSceneUndergroundFight, N_("бои на пустыре")},
+    Caption{kSceneRockersAsk, N_("рокеры зовут")},
+    Caption{kScenePastWasteGround, N_("за пустырём")},
+    Caption{kSceneAfterStreetFight, N_("ранен в драке")},
+    Caption{kSceneUnderBalcony, N_("после цветка на голову")},
+    Caption{kSceneAfterCafe, N_("после кафе")},
+    Caption{kSceneHotel, N_("гостиница")},
+    Caption{kScenePastHotel, N_("за гостиницей")},
+    Caption{kSceneAfterThug, N_("после амбала из люка")},
+    Caption{kSceneArmWrestling, N_("армрестлинг")},
+    Caption{kSceneAfterArmWrestling, N_("после армрестлинга")},
+    Caption{kSceneKnifeKept, N_("нож в кармане")},
+    Caption{kSceneAfterKarate, N_("каратист побит")},
+    Caption{kSceneRockerBeaten, N_("рокер побит")},
+    Caption{kSceneRockersPass, N_("пропуск рокеров")},
+    Caption{kSceneRobbed, N_("ограблен у дома")},
+    Caption{kSceneStrangersOffer, N_("незнакомец что-то продаёт")},
+    Caption{kSceneHomeAhead, N_("дом впереди")},
+    Caption{kScenePastPolice, N_("мимо ментовки")},
+    Caption{kSceneStairs, N_("на лестнице")},
+    Caption{kSceneDead, N_("смерть")},
+    Caption{kSceneDeadInRockersDen, N_("смерть в логове рокеров")},
+    Caption{kSceneDiveBar, N_("вонючая забегаловка")},
+    Caption{kSceneThrownOut, N_("выкинут из забегаловки")},
+    Caption{kSceneHome, N_("дома")},
 };
 
 }  // namespace
 
-std::string_view sceneCaption(int scene) {
+bool storyHasScene(int scene) {
   for (const Caption& c : kCaptions) {
-    if (c.scene == scene) return c.words;
+    if (c.scene == scene) return true;
+  }
+  return false;
+}
+
+std::string storyScenes() {
+  std::string out;
+  for (const Caption& c : kCaptions) {
+    if (!out.empty()) out += ", ";
+    out += std::to_string(c.scene);
+  }
+  return out;
+}
+
+std::string sceneCaption(int scene) {
+  if (scene == kMapOverflow) return i18n::translated(N_("переполнение 16 бит"));
+  for (const Caption& c : kCaptions) {
+    if (c.scene == scene) return i18n::translated(c.words);
   }
   return {};
 }

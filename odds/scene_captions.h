@@ -1,11 +1,18 @@
 #pragma once
-// A few words for each scene on the map of the night.
+// The scenes the night has, each with a few words for the map and the route, in the
+// player's edition and in the game's own words for its places.
 
-#include <string_view>
+#include <string>
 
 namespace dorvalin::odds {
 
-// The caption of a scene the story uses or of kMapOverflow; empty for any other number.
-std::string_view sceneCaption(int scene);
+// Whether the story has this scene (kMapOverflow is no scene).
+bool storyHasScene(int scene);
+// Every scene the story has, by number: "0, 1, 2, … 1000".
+std::string storyScenes();
+
+// The caption of a scene the story has or of kMapOverflow, in the spoken edition; empty
+// for any other number.
+std::string sceneCaption(int scene);
 
 }  // namespace dorvalin::odds

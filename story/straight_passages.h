@@ -34,7 +34,7 @@ inline constexpr std::string_view jockMeets =
     "останавливает вас и спрашивает закурить.";
 inline constexpr std::string_view jockStunnedEnding =
     " С параноидальной улыбкой вы отвечаете: 'Чиииииз'-и применяете шокер. 'Одним качком "
-    "меньше', - думаете вы и спокойно заходите в свой дом.";
+    "меньше', — думаете вы и спокойно заходите в свой дом.";
 inline constexpr std::string_view jockStance =
     " За эту ночь вы многому научились и встаёте в боевую стойку.";
 inline constexpr std::string_view jockWinsEnding =

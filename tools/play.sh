@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game: the window and the terminal front end (for a machine
-# with no display), no tests or benchmarks. Its arguments go to the window (--lang en).
+# Sets up, builds and starts the game: the window, the terminal front end (for a machine
+# with no display) and dorvalin-odds, no tests or benchmarks. Its arguments go to the
+# window (--lang en).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

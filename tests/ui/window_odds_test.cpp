@@ -201,7 +201,7 @@ TEST_F(Odds, TheEndingBoxHoldsTheLongestVerdictClearOfItsFrame) {
   EXPECT_GE(inside.left() - box->rect().left(), 5);
   EXPECT_GE(box->rect().right() - inside.right(), 5);
   for (const i18n::Language language : {i18n::Language::Russian, i18n::Language::English}) {
-    ASSERT_TRUE(i18n::speak(language, DORVALIN_BUILD_LOCALEDIR));
+    ASSERT_TRUE(i18n::chooseCatalogue(language, DORVALIN_BUILD_LOCALEDIR));
     for (const ChoiceButton best : {ChoiceButton::Yes, ChoiceButton::No, ChoiceButton::Left,
                                     ChoiceButton::Right, ChoiceButton::Straight}) {
       const odds::NightVerdict verdict{1.0, odds::NightVerdict::Turn{98, best, 1.0}};
@@ -215,7 +215,7 @@ TEST_F(Odds, TheEndingBoxHoldsTheLongestVerdictClearOfItsFrame) {
       EXPECT_LE(box->heightForWidth(box->width()), box->height()) << text.toStdString();
     }
   }
-  i18n::speak(i18n::Language::Russian, {});
+  i18n::chooseCatalogue(i18n::Language::Russian, {});
 }
 
 // A window not yet shown has not started solving: the whole night is played before the

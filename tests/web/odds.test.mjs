@@ -180,11 +180,11 @@ test('without the solver the page says the odds cannot be had, and the night goe
 // The English edition's odds, worded from the same catalogue as the terminal's.
 const OPENING_ODDS_EN = [
   ' Chance of getting home with the best play: 100.0%.',
-  '   yes      will change nothing',
-  '   no       will change nothing',
+  '   yes      changes nothing',
+  '   no       changes nothing',
   '   left      100.0%  best answer',
   '   right      72.2%',
-  '   straight will change nothing',
+  '   straight changes nothing',
   '',
 ].join('\n');
 
