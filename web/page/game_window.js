@@ -36,6 +36,9 @@ export class GameWindow {
     this.leaveQuestion = $('leaveQuestion');
     this.announcement = $('announcement');
     this.nothingChanged = $('nothingChanged');
+    // The page arrives showing the screen a night opens with, in Russian (first_screen.js).
+    this.#said.narration = this.narration.textContent;
+    this.#said.condition = this.moodCondition.textContent;
     // A picture once loaded is shown again from memory, the browser's own cache.
     this.pictures = new Map();
     // Select all, in the story box, selects the story: what a player wants to copy.

@@ -1,4 +1,6 @@
-// The page's start: load the game, wire the controls and keys, show the first screen.
+// The page's start. The first screen is painted already (first_screen.js): load the game
+// behind it, wire the controls and keys, start the night, then play the presses the
+// player made meanwhile.
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { chosenLanguage, rememberLanguage, speak, spoken, translatePage } from './edition.js';
@@ -6,6 +8,7 @@ import { GameWindow } from './game_window.js';
 import { Night } from './night.js';
 import { Odds } from './odds.js';
 import { isOddsKey, OddsHint } from './odds_hint.js';
+import { otherEdition } from './other_edition.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
 import { muteIfAsked, testHooks } from './test_hooks.js';
 
@@ -20,9 +23,10 @@ function randomFromAddress() {
   return { refused: seed };
 }
 
-async function loadOrSay(gameWindow) {
+// loading: loadEngine() under way.
+async function loadedOrSaid(loading, gameWindow) {
   try {
-    return await loadEngine();
+    return await loading;
   } catch (error) {
     if (!(error instanceof GameFileMissing)) throw error;
     gameWindow.showFatal(`Не удалось загрузить файл игры «${error.file}», а без него ночь не ` +
@@ -41,14 +45,25 @@ async function showEdition(gameWindow, language) {
   }
   translatePage(GameWindow.PLAYED);
   gameWindow.retranslate();
-  const other = spoken() === 'ru' ? { lang: 'en', name: 'English' } : { lang: 'ru', name: 'Русский' };
+  const other = otherEdition(spoken());
   gameWindow.languageButton.lang = other.lang;
   gameWindow.languageButton.textContent = other.name;
 }
 
 async function main() {
+  const firstScreen = globalThis.dorvalinFirstScreen;
+  await firstScreen.painted;
+  let random = randomFromAddress();
+  const loading = 'refused' in random ? null : loadEngine();
+  // Held until it is awaited below, as a refusal is reported there.
+  loading?.catch(() => {});
+  // The catalogue first: an English first screen then gives way to the page itself,
+  // translated in the same moment.
+  const language = chosenLanguage();
+  await speak(language).catch(() => {});
+  firstScreen.putPageBack();
   const gameWindow = new GameWindow();
-  await showEdition(gameWindow, chosenLanguage());
+  await showEdition(gameWindow, language);
   let retellOdds = () => {};
   gameWindow.languageButton.addEventListener('click', async () => {
     const other = spoken() === 'ru' ? 'en' : 'ru';
@@ -56,14 +71,17 @@ async function main() {
     await showEdition(gameWindow, other);
     retellOdds();
   });
-  let random = randomFromAddress();
   if ('refused' in random) {
     gameWindow.showFatal('В адресе после ?seed= должно стоять целое число от 0 до 4294967295, ' +
                          `а не «${random.refused}». Исправьте адрес или уберите ?seed= вовсе.`);
+    firstScreen.releasePresses();
     return;
   }
-  const engine = await loadOrSay(gameWindow);
-  if (engine === null) return;
+  const engine = await loadedOrSaid(loading, gameWindow);
+  if (engine === null) {
+    firstScreen.releasePresses();
+    return;
+  }
   if (testHooks?.randomQueue) {
     random = { mode: RandomMode.Queue, seed: 0 };
     testHooks.queueFractions = (...fractions) => fractions.forEach(engine.queueFraction);
@@ -148,14 +166,11 @@ async function main() {
   });
 
   await night.start();
-  // The health box holds the focus when the window opens.
-  gameWindow.life.focus();
-  // Marked when the first screen has been painted: the benchmark reads it.
-  requestAnimationFrame(() => setTimeout(() => {
-    performance.mark('dorvalin-first-screen');
-    // The odds are solved ahead, once the first screen no longer waits for anything.
-    odds.start();
-  }));
+  // The health box holds the focus when the window opens, unless the player has moved it.
+  if (document.activeElement === document.body) gameWindow.life.focus();
+  firstScreen.releasePresses();
+  // The odds are solved ahead, once the night's screen is up.
+  requestAnimationFrame(() => setTimeout(() => odds.start()));
 
   // Offline play once loaded; registered after the first screen so as not to compete.
   if ('serviceWorker' in navigator) {
