@@ -176,10 +176,11 @@ try {
     ], { cwd: modules, stdio: 'inherit' });
   }
   // What must run before the first paint is written into the page, so that nothing is
-  // fetched for it: the English first screen's swap and the held presses.
+  // fetched for it: the English first screen's swap, the held presses and the loading of
+  // game.js once the screen is painted.
   const inline = execFileSync(args.esbuild ?? 'esbuild', [
     'first_screen.js', '--bundle', '--format=iife', '--charset=utf8', '--minify',
-    '--log-level=warning',
+    '--log-level=warning', '--external:./game.js',
   ], { cwd: modules, encoding: 'utf8' });
   if (/<\/script/i.test(inline)) throw new Error('first_screen.js would end its own script');
   const END_OF_BODY = '</body>';

@@ -2,8 +2,8 @@
 // with the screen a night opens with written into the page (web/build_site.mjs), in
 // Russian, and again in English in a template beside it. This runs inline at the end of
 // the page, before the first paint: it puts the English screen in place of the page's
-// own for an English player, holds the presses made meanwhile, and marks the moment the
-// screen is painted. The page's script (main.js) then takes over through
+// own for an English player, holds the presses made meanwhile, marks the moment the
+// screen is painted and only then loads the page's script, which takes over through
 // globalThis.dorvalinFirstScreen:
 //   painted         resolves once the first screen has been painted
 //   putPageBack()   the page itself in place of the English screen (called once the page
@@ -35,6 +35,17 @@ const painted = Promise.all(pictures.map((picture) => picture.decode().catch(() 
   .then(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))))
   // The benchmark reads this mark.
   .then(() => performance.mark('dorvalin-first-screen'));
+
+// The page's script (web/page/main.js and its modules, joined when the site is built),
+// asked for once the screen is painted. When it cannot be loaded, none of its code runs
+// to say so: the cover written in the page does.
+painted.then(() => import('./game.js')).catch(() => {
+  const cover = document.getElementById('fatal');
+  document.getElementById('stage').inert = true;
+  document.getElementById('Form1').setAttribute('aria-busy', 'false');
+  cover.hidden = false;
+  cover.focus();
+});
 
 const held = holdPresses();
 globalThis.dorvalinFirstScreen = {
