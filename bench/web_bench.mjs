@@ -2,13 +2,19 @@
 // against a static page with the same layout and pictures and no WebAssembly, the bytes
 // sent before that screen, the time one press takes with sound muted, and the odds: the
 // whole night solved in the worker, and the time from the key to the odds on screen.
-//   node bench/web_bench.mjs [SITE]      (default build-web/site)
+//   node bench/web_bench.mjs [--before OLD_SITE] [SITE]      (default build-web/site)
+// --before measures another build's first screen in the same rounds, each against its
+// own static page, so that a change is weighed under one and the same load.
 import { rmSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
+import { parseArgs } from 'node:util';
 import { launchChromium, repo } from '../tests/web/harness.mjs';
 import { serveSite } from '../web/serve.mjs';
 
-const site = resolve(process.argv[2] ?? resolve(repo, 'build-web/site'));
+const { values: options, positionals } = parseArgs({
+  options: { before: { type: 'string' } }, allowPositionals: true,
+});
+const site = resolve(positionals[0] ?? resolve(repo, 'build-web/site'));
 const ROUNDS = 15;
 const PRESSES = 300;
 const ODDS_ROUNDS = 3;
@@ -61,13 +67,14 @@ async function staticPage(browser, url) {
   return html;
 }
 
-// The first night of seed 1, sound muted, at its first screen.
+// The first night of seed 1, sound muted, once the game has started it.
 async function mutedNight(browser, url) {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
   await page.addInitScript(() => { globalThis.dorvalinTest = { muted: true }; });
   await page.goto(`${url}?seed=1`);
-  await page.waitForFunction(() => performance.getEntriesByName('dorvalin-first-screen').length);
+  // The first screen comes before the game: wait for the game itself.
+  await page.waitForFunction(() => document.getElementById('Form1').ariaBusy === 'false');
   return { context, page };
 }
 
@@ -140,32 +147,55 @@ async function oddsTimes(browser, url) {
   return figures;
 }
 
-const server = await serveSite(site);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launchChromium();
-try {
-  const staticHtml = await staticPage(browser, url);
+// The first screens of a site's game and of its static page, ROUNDS of each.
+async function firstScreens(browser, site) {
+  const server = await serveSite(site);
+  const url = `http://127.0.0.1:${server.address().port}/`;
   // The static page is served beside the game, from the same folder.
   const staticFile = resolve(site, 'bench-static.html');
-  writeFileSync(staticFile, staticHtml);
-  const game = [];
-  const plain = [];
+  writeFileSync(staticFile, await staticPage(browser, url));
+  return {
+    url,
+    game: [],
+    plain: [],
+    // One round of each page.
+    async round() {
+      this.game.push(await firstScreen(browser, url));
+      this.plain.push(await firstScreen(browser, `${url}bench-static.html`));
+    },
+    removeStaticPage() {
+      rmSync(staticFile);
+    },
+    server,
+    report(name) {
+      const gameMs = median(this.game.map((f) => f.at));
+      const plainMs = median(this.plain.map((f) => f.at));
+      console.log(`Browser${name}, first complete screen: game ${gameMs.toFixed(1)} ms, ` +
+                  `static page ${plainMs.toFixed(1)} ms, ratio ${(gameMs / plainMs).toFixed(2)} ` +
+                  `(median of ${ROUNDS})`);
+      console.log(`Browser${name}, bytes before first screen: ` +
+                  `${(median(this.game.map((f) => f.bytes)) / 1024).toFixed(0)} KiB ` +
+                  `(static page ${(median(this.plain.map((f) => f.bytes)) / 1024).toFixed(0)} KiB)`);
+    },
+  };
+}
+
+const browser = await launchChromium();
+const measured = [await firstScreens(browser, site)];
+if (options.before) measured.push(await firstScreens(browser, resolve(options.before)));
+const [{ url }] = measured;
+try {
   try {
-    // Interleaved, so that a busy moment of the machine falls on both alike.
+    // Interleaved, so that a busy moment of the machine falls on every page alike.
     for (let i = 0; i < ROUNDS; i += 1) {
-      game.push(await firstScreen(browser, url));
-      plain.push(await firstScreen(browser, `${url}bench-static.html`));
+      for (const pages of measured) await pages.round();
     }
   } finally {
-    rmSync(staticFile);
+    measured.forEach((pages) => pages.removeStaticPage());
   }
+  measured[0].report('');
+  measured[1]?.report(' (--before)');
   const presses = await pressTimes(browser, url);
-  const gameMs = median(game.map((f) => f.at));
-  const plainMs = median(plain.map((f) => f.at));
-  console.log(`Browser, first complete screen:      game ${gameMs.toFixed(1)} ms, static page ` +
-              `${plainMs.toFixed(1)} ms, ratio ${(gameMs / plainMs).toFixed(2)} (median of ${ROUNDS})`);
-  console.log(`Browser, bytes before first screen:  ${(median(game.map((f) => f.bytes)) / 1024).toFixed(0)} KiB ` +
-              `(static page ${(median(plain.map((f) => f.bytes)) / 1024).toFixed(0)} KiB)`);
   console.log(`Browser, press with sound muted:     median ${(median(presses) * 1000).toFixed(0)} us, ` +
               `95th percentile ${(percentile(presses, 0.95) * 1000).toFixed(0)} us (${PRESSES} presses)`);
   const odds = [];
@@ -178,5 +208,5 @@ try {
               `95th percentile ${percentile(asked, 0.95).toFixed(1)} ms (${asked.length} keys; target 300 ms)`);
 } finally {
   await browser.close();
-  server.close();
+  measured.forEach((pages) => pages.server.close());
 }

@@ -30,7 +30,13 @@ test('a seed that is not a whole number from 0 to 4294967295 is refused; no nigh
     const { page, message } = await fatalMessage({ query: `?seed=${encodeURIComponent(seed)}` });
     assert.ok(message.includes('целое число от 0 до 4294967295') && message.includes(`«${seed}»`),
       message);
-    assert.deepEqual(await screen(page), { text: '', life: '', money: '', picture: '' }, seed);
+    // Behind the cover only the page's first screen, as it was built: the game is not
+    // even fetched, and nothing can be pressed.
+    assert.deepEqual(await page.evaluate(() => ({
+      gameFetched: performance.getEntriesByType('resource')
+        .some((r) => r.name.endsWith('/dorvalin-web.wasm')),
+      inert: document.getElementById('stage').inert,
+    })), { gameFetched: false, inert: true }, seed);
   }
   for (const seed of ['0', '4294967295']) {
     const { page } = await openGame(browser, { query: `?seed=${seed}` });

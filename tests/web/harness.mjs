@@ -81,11 +81,12 @@ function recordCues() {
 }
 
 // options: { randomQueue, muted, recordCues, viewport, zoom, query, serviceWorkers,
-// missing, locale, odds, routes, asAPlayer }, asAPlayer: no test hooks at all; missing: site files that answer 404; locale: the
-// browser's language, a Russian player's unless said; routes: [match, handler] pairs for
-// page.route, set before the page loads. Without odds the odds worker's script is never
-// answered: a page that is not asked for the odds spends no processor on solving them
-// while the other pages of the test run.
+// missing, locale, odds, routes, asAPlayer, waitForGame }, asAPlayer: no test hooks at
+// all; missing: site files that answer 404; locale: the browser's language, a Russian
+// player's unless said; routes: [match, handler] pairs for page.route, set before the page
+// loads. Without odds the odds worker's script is never answered: a page that is not asked
+// for the odds spends no processor on solving them while the other pages of the test run.
+// waitForGame: false returns as soon as the page has loaded, its game perhaps not yet.
 // zoom is the browser's: a page zoomed to 2 on a 390 px screen lays out
 // in 195 CSS pixels, each drawn as 2 × 2 device pixels.
 export async function openGame(shared, options = {}) {
@@ -109,6 +110,10 @@ export async function openGame(shared, options = {}) {
   for (const file of options.missing ?? []) await answerNotFound(page, file);
   for (const [match, handler] of options.routes ?? []) await page.route(match, handler);
   if (!options.odds) await page.route((url) => url.pathname === '/odds-worker.js', () => {});
+  if (options.waitForGame === false) {
+    await page.goto(shared.url + (options.query ?? ''), { waitUntil: 'commit' });
+    return { context, page, consoleErrors };
+  }
   await page.goto(shared.url + (options.query ?? ''));
   await waitForIdle(page);
   return { context, page, consoleErrors };

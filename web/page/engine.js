@@ -1,5 +1,6 @@
 // The game compiled to WebAssembly. A new night or a press runs to its end at once and
 // answers with the operations it made, in order, for the page to play back.
+import { operations } from './turn_record.js';
 
 // How a night draws its random fractions: from the clock, from a fixed seed, or from a
 // queue that only tests fill. random_modes.js is written when the site is built.
@@ -11,29 +12,6 @@ export class GameFileMissing extends Error {
     super(`${file} could not be loaded`, { cause });
     this.file = file;
   }
-}
-
-// The lines of the game's record of a turn (core/turn_record.h) as { word, text,
-// condition }: a condition line is read as the condition of the picture before it.
-function operations(record) {
-  const read = [];
-  for (const line of record.split('\n').filter((l) => l !== '')) {
-    const space = line.indexOf(' ');
-    const word = space < 0 ? line : line.slice(0, space);
-    const text = space < 0 ? '' : line.slice(space + 1);
-    if (word === 'condition' && read.at(-1)?.word === 'picture') {
-      read.at(-1).condition = text;
-    } else {
-      const escaped = word === 'narrate' || word === 'fatal';
-      read.push({ word, text: escaped ? unescaped(text) : text, condition: '' });
-    }
-  }
-  return read;
-}
-
-// \n is a line break, \\ a backslash.
-function unescaped(text) {
-  return text.replace(/\\(.)/g, (_, c) => (c === 'n' ? '\n' : c));
 }
 
 export async function loadEngine() {

@@ -1,4 +1,6 @@
-// The page's start: load the game, wire the controls and keys, show the first screen.
+// The page's start. The first screen is painted already (first_screen.js): load the game
+// behind it, wire the controls and keys, start the night, then play the presses the
+// player made meanwhile.
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { catalogueForTheGame, chosenLanguage, formatted, rememberLanguage, speak, spoken,
@@ -8,6 +10,7 @@ import { loadHyphenation } from './hyphenation.js';
 import { Night } from './night.js';
 import { Odds } from './odds.js';
 import { isOddsKey, OddsHint } from './odds_hint.js';
+import { otherEdition } from './other_edition.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
 
 // ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
@@ -21,9 +24,10 @@ function randomFromAddress() {
   return { refused: seed };
 }
 
-async function loadOrSay(gameWindow) {
+// loading: loadEngine() under way.
+async function loadedOrSaid(loading, gameWindow) {
   try {
-    return await loadEngine();
+    return await loading;
   } catch (error) {
     if (!(error instanceof GameFileMissing)) throw error;
     gameWindow.showFatal(formatted(translated('Не удалось загрузить файл игры «%s», а без ' +
@@ -41,15 +45,26 @@ async function showEdition(gameWindow, language) {
     return false;
   }
   translatePage(GameWindow.PLAYED);
-  const other = spoken() === 'ru' ? { lang: 'en', name: 'English' } : { lang: 'ru', name: 'Русский' };
+  const other = otherEdition(spoken());
   gameWindow.languageButton.lang = other.lang;
   gameWindow.languageButton.textContent = other.name;
   return true;
 }
 
 async function main() {
+  const firstScreen = globalThis.dorvalinFirstScreen;
+  await firstScreen.painted;
+  let random = randomFromAddress();
+  const loading = 'refused' in random ? null : loadEngine();
+  // Held until it is awaited below, as a refusal is reported there.
+  loading?.catch(() => {});
+  // The catalogue first: an English first screen then gives way to the page itself,
+  // translated in the same moment.
+  const language = chosenLanguage();
+  await speak(language).catch(() => {});
+  firstScreen.putPageBack();
   const gameWindow = new GameWindow();
-  await showEdition(gameWindow, chosenLanguage());
+  await showEdition(gameWindow, language);
   let retellOdds = () => {};
   // The game's screen in the new edition, told again by the game once it is there.
   let retellGame = () => {};
@@ -60,14 +75,17 @@ async function main() {
     retellGame();
     retellOdds();
   });
-  let random = randomFromAddress();
   if ('refused' in random) {
     gameWindow.showFatal(formatted(translated('В адресе после ?seed= должно стоять целое число ' +
       'от 0 до 4294967295, а не «%s». Исправьте адрес или уберите ?seed= вовсе.'), [random.refused]));
+    firstScreen.releasePresses();
     return;
   }
-  const engine = await loadOrSay(gameWindow);
-  if (engine === null) return;
+  const engine = await loadedOrSaid(loading, gameWindow);
+  if (engine === null) {
+    firstScreen.releasePresses();
+    return;
+  }
   // The tests' hooks, fetched only when a test asked for them (test_hooks.js).
   const testHooks = globalThis.dorvalinTest ? await import('./test-hooks.js') : null;
   if (testHooks) random = testHooks.randomFor(engine, random);
@@ -160,15 +178,14 @@ async function main() {
   });
 
   await night.start();
-  // The health box holds the focus when the window opens.
-  gameWindow.life.focus();
-  // Marked when the first screen has been painted: the benchmark reads it.
+  // The health box holds the focus when the window opens, unless the player has moved it.
+  if (document.activeElement === document.body) gameWindow.life.focus();
+  firstScreen.releasePresses();
+  // The odds are solved ahead once the night's screen is up; the story's hyphenation comes
+  // as soon, and a table that fails to come leaves it as it is.
   requestAnimationFrame(() => setTimeout(() => {
-    performance.mark('dorvalin-first-screen');
-    // The odds are solved ahead, once the first screen no longer waits for anything; the
-    // story's hyphenation comes as soon, and a table that fails to come leaves it as it is.
     odds.start();
-    loadHyphenation().then(() => gameWindow.retranslate(), () => {});
+    loadHyphenation().then(() => retellGame(), () => {});
   }));
 
   // Offline play once loaded; registered after the first screen so as not to compete.
