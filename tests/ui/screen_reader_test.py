@@ -56,6 +56,8 @@ CONTROLS = [
     ("Ничего не изменилось.", "label"),
     # The odds, asked for above Влево and shown over the status panel, hidden till then.
     ("Шансы", "push button"),
+    # Pressed while the sounds are off.
+    ("Без звука", "check box"),
     ("", "label"),
     ("Деньги", "text"),
     ("Рассказ", "text"),
