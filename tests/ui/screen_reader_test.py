@@ -56,6 +56,8 @@ CONTROLS = [
     ("Ничего не изменилось.", "label"),
     # The odds, asked for above Влево and shown over the status panel, hidden till then.
     ("Шансы", "push button"),
+    # Pressed while the sounds are off.
+    ("Без звука", "check box"),
     ("", "label"),
     ("Деньги", "text"),
     ("Рассказ", "text"),
@@ -299,7 +301,8 @@ class OneTurn(TheGame):
         self.assertTrue(tabs, "the Tab never reached the reader")
         self.assertLess(tabs[0], self.announced_at, "the Tab reached the reader after the turn")
         focus_moved = self.heard.first("object:state-changed:focused", after=self.tab_at)
-        self.assertEqual(focus_moved[1], "Да", "the Tab did not act after the turn")
+        # From Здоровье, where the focus stays, to the number beside it.
+        self.assertEqual(focus_moved[1], "Деньги", "the Tab did not act after the turn")
 
     def test_the_picture_tells_the_new_condition(self):
         health = int(text_of(self.controls["Здоровье"]))

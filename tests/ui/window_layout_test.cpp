@@ -224,7 +224,8 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"end", QAccessible::Button, "Выход"},
       {"newNight", QAccessible::Button, "Новая ночь"},
       {"odds", QAccessible::Button, "Шансы"},
-      {"mute", QAccessible::Button, "Без звука"},
+      // Qt's word for a button that stays pressed: a reader says whether it is.
+      {"mute", QAccessible::CheckBox, "Без звука"},
       {"life", QAccessible::EditableText, "Здоровье"},
       {"money", QAccessible::EditableText, "Деньги"},
       {"Text3", QAccessible::EditableText, "Рассказ"},

@@ -67,7 +67,9 @@ test('the story box cannot be typed over, yet takes the focus and its text can b
   assert.equal((await screen(page)).text, story);
   // Select all in the box selects the story and nothing else, ready to copy.
   await page.keyboard.press('Control+A');
-  assert.equal(await page.evaluate(() => getSelection().toString()), story);
+  // (Its soft hyphens aside, which a copy leaves out: layout.test.mjs.)
+  assert.equal(await page.evaluate(() => getSelection().toString().replaceAll('\u00ad', '')),
+               story);
   const cdp = await context.newCDPSession(page);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   const box = nodes.find((n) => n.name?.value === 'Рассказ' && !n.ignored);

@@ -326,11 +326,12 @@ for (const size of SMALL_SIZES) {
     assert.match(cover.background, /^rgb\(/, 'the story shows through the cover');
     assert.ok(cover.share <= 0.5, `the cover takes ${(cover.share * 100).toFixed(0)} % of the screen`);
 
+    // The verdict, or word that it is being worked out, grows the cover; the cover's watch
+    // answers a frame later.
     await page.click('#odds');
-    await page.waitForFunction(() => {
-      const verdict = document.getElementById('nightOverVerdict');
-      return !verdict.hidden && verdict.textContent !== 'Считаю шансы…';
-    }, null, { timeout: 240_000 });
+    await page.waitForFunction(() => !document.getElementById('nightOverVerdict').hidden);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() =>
+      requestAnimationFrame(done))));
     const hidden = await page.evaluate((ids) => {
       const coverTop = document.getElementById('nightOver').getBoundingClientRect().top;
       const button = document.getElementById('newGame').getBoundingClientRect();
@@ -358,7 +359,8 @@ test('at 320x640-zoom200 the story breaks long words with a hyphen, and copies w
     const topOf = (i) => {
       range.setStart(node, i);
       range.setEnd(node, i + 1);
-      return range.getClientRects()[0]?.top;
+      const rects = range.getClientRects();
+      return rects[rects.length - 1]?.top;
     };
     const found = { hyphenated: 0, bare: [] };
     let last = null;

@@ -265,7 +265,7 @@ void GameWindow::buildControls() {
   ending_->setWordWrap(true);
   ending_->setAutoFillBackground(true);
   ending_->setFrameShape(QFrame::StyledPanel);
-  ending_->setMargin(kEndingMargin);
+  ending_->setContentsMargins(kEndingMargin, kEndingMargin, kEndingMargin, kEndingMargin);
   ending_->hide();
 
   oddsPanel_ = placed<QLabel>(this, "oddsPanel", twips(120, 120, 2640, 1995), QString());
