@@ -59,33 +59,37 @@ void takeRawKeys() {
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
-// Raw keys again, from the settings the terminal has now: the player may have changed
-// them while the game was stopped. Only in the foreground: there the terminal is ours,
-// and a game continued in the background would be stopped again for touching it.
+// Set by the continue signal's handler, which runs as a stopped game goes on.
+volatile std::sig_atomic_t continued = 0;
+
+// Raw keys again, and the block drawn again whatever the shell wrote meanwhile. Only in
+// the foreground: there the terminal is ours, and a game continued in the background
+// would be stopped again for touching it (it is, for reading, until brought forward).
 void retakeTerminal() {
-  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
-  if (tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return;
-  takeRawKeys();
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) takeRawKeys();
   redrawWanted = 1;
 }
 
 void installStopHandler();
 
 // Ctrl-Z: the shell gets the terminal back as the player had it, then the game stops as
-// the signal would have stopped it (SA_RESETHAND and SA_NODEFER). When it goes on, or was
-// not stopped at all (no shell to continue it), it takes its keys back and redraws.
+// the signal would have stopped it (SA_RESETHAND and SA_NODEFER). Continued, it takes its
+// keys back; so it does at once when it was not stopped at all (a game in an orphaned
+// process group, with no shell to continue it, ignores the stop).
 void restoreTerminalAndStop(int) {
   const int error = errno;
   if (tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  continued = 0;
   std::raise(SIGTSTP);
   installStopHandler();
-  retakeTerminal();
+  if (continued == 0) retakeTerminal();
   errno = error;
 }
 
-// Stopped by other means (SIGSTOP, or reading while in the background), then continued.
+// Continued after any stop: Ctrl-Z, SIGSTOP, or reading while in the background.
 void retakeTerminalOnContinue(int) {
   const int error = errno;
+  continued = 1;
   retakeTerminal();
   errno = error;
 }
