@@ -59,6 +59,12 @@ void takeRawKeys() {
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
+// The signals blocked but while the game waits for a key, and the mask of that wait
+// (none while the keys are not the game's).
+sigset_t redrawSignals;
+sigset_t waitingMask;
+const sigset_t* waitMask = nullptr;
+
 // Set by the continue signal's handler, which runs as a stopped game goes on.
 volatile std::sig_atomic_t continued = 0;
 
@@ -127,10 +133,17 @@ class RawTerminal {
     sigaction(SIGCONT, &redraw, &previousContinue_);
     sigaction(SIGTSTP, nullptr, &previousStop_);
     installStopHandler();
+    sigemptyset(&redrawSignals);
+    sigaddset(&redrawSignals, SIGWINCH);
+    sigaddset(&redrawSignals, SIGCONT);
+    sigprocmask(SIG_BLOCK, &redrawSignals, &waitingMask);
+    waitMask = &waitingMask;
     takeRawKeys();
   }
   ~RawTerminal() {
     if (!active_) return;
+    sigprocmask(SIG_SETMASK, &waitingMask, nullptr);
+    waitMask = nullptr;
     sigaction(SIGTSTP, &previousStop_, nullptr);
     sigaction(SIGCONT, &previousContinue_, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
@@ -151,8 +164,16 @@ class RawTerminal {
 };
 
 // A resize or a continue interrupts only the wait for a key's first byte; inside a key it
-// waits on.
+// waits on. Their handlers run only in that wait (RawTerminal blocks them elsewhere), so
+// one that comes during a turn is not missed: it is taken as the wait begins.
 std::optional<unsigned char> readByte(bool withTimeout, bool firstOfKey = false) {
+  if (firstOfKey) {
+    if (redrawWanted != 0) return std::nullopt;
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(STDIN_FILENO, &set);
+    if (pselect(STDIN_FILENO + 1, &set, nullptr, nullptr, nullptr, waitMask) < 0) return std::nullopt;
+  }
   if (withTimeout) {
     fd_set set;
     FD_ZERO(&set);
