@@ -30,9 +30,11 @@ snapshot() {
 before=$(snapshot)
 
 # As a player's login leaves them: a home, and no XDG folders named.
+status=0
 env -u XDG_CONFIG_HOME -u XDG_STATE_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$player" \
-  "$ctest" --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests"
+  "$ctest" --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$tests" || status=1
 
+# Looked at whatever the tests did: a failure and a changed file are two findings.
 after=$(snapshot)
 if [ "$before" != "$after" ]; then
   echo "the tests changed the player's home:" >&2
@@ -42,3 +44,4 @@ if [ "$before" != "$after" ]; then
   exit 1
 fi
 echo "the player's settings and tally are as they were"
+exit "$status"

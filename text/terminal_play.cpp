@@ -61,33 +61,43 @@ void takeRawKeys() {
   tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
 
-// Raw keys again, from the settings the terminal has now: the player may have changed
-// them while the game was stopped. Only in the foreground: there the terminal is ours,
-// and a game continued in the background would be stopped again for touching it.
+// The signals blocked but while the game waits for a key, and the mask of that wait
+// (none while the keys are not the game's).
+sigset_t redrawSignals;
+sigset_t waitingMask;
+const sigset_t* waitMask = nullptr;
+
+// Set by the continue signal's handler, which runs as a stopped game goes on.
+volatile std::sig_atomic_t continued = 0;
+
+// Raw keys again, and the block drawn again whatever the shell wrote meanwhile. Only in
+// the foreground: there the terminal is ours, and a game continued in the background
+// would be stopped again for touching it (it is, for reading, until brought forward).
 void retakeTerminal() {
-  if (tcgetpgrp(STDIN_FILENO) != getpgrp()) return;
-  if (tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return;
-  takeRawKeys();
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) takeRawKeys();
   redrawWanted = 1;
 }
 
 void installStopHandler();
 
 // Ctrl-Z: the shell gets the terminal back as the player had it, then the game stops as
-// the signal would have stopped it (SA_RESETHAND and SA_NODEFER). When it goes on, or was
-// not stopped at all (no shell to continue it), it takes its keys back and redraws.
+// the signal would have stopped it (SA_RESETHAND and SA_NODEFER). Continued, it takes its
+// keys back; so it does at once when it was not stopped at all (a game in an orphaned
+// process group, with no shell to continue it, ignores the stop).
 void restoreTerminalAndStop(int) {
   const int error = errno;
   if (tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+  continued = 0;
   std::raise(SIGTSTP);
   installStopHandler();
-  retakeTerminal();
+  if (continued == 0) retakeTerminal();
   errno = error;
 }
 
-// Stopped by other means (SIGSTOP, or reading while in the background), then continued.
+// Continued after any stop: Ctrl-Z, SIGSTOP, or reading while in the background.
 void retakeTerminalOnContinue(int) {
   const int error = errno;
+  continued = 1;
   retakeTerminal();
   errno = error;
 }
@@ -125,10 +135,17 @@ class RawTerminal {
     sigaction(SIGCONT, &redraw, &previousContinue_);
     sigaction(SIGTSTP, nullptr, &previousStop_);
     installStopHandler();
+    sigemptyset(&redrawSignals);
+    sigaddset(&redrawSignals, SIGWINCH);
+    sigaddset(&redrawSignals, SIGCONT);
+    sigprocmask(SIG_BLOCK, &redrawSignals, &waitingMask);
+    waitMask = &waitingMask;
     takeRawKeys();
   }
   ~RawTerminal() {
     if (!active_) return;
+    sigprocmask(SIG_SETMASK, &waitingMask, nullptr);
+    waitMask = nullptr;
     sigaction(SIGTSTP, &previousStop_, nullptr);
     sigaction(SIGCONT, &previousContinue_, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
@@ -149,8 +166,16 @@ class RawTerminal {
 };
 
 // A resize or a continue interrupts only the wait for a key's first byte; inside a key it
-// waits on.
+// waits on. Their handlers run only in that wait (RawTerminal blocks them elsewhere), so
+// one that comes during a turn is not missed: it is taken as the wait begins.
 std::optional<unsigned char> readByte(bool withTimeout, bool firstOfKey = false) {
+  if (firstOfKey) {
+    if (redrawWanted != 0) return std::nullopt;
+    fd_set set;
+    FD_ZERO(&set);
+    FD_SET(STDIN_FILENO, &set);
+    if (pselect(STDIN_FILENO + 1, &set, nullptr, nullptr, nullptr, waitMask) < 0) return std::nullopt;
+  }
   if (withTimeout) {
     fd_set set;
     FD_ZERO(&set);
