@@ -1,13 +1,15 @@
 #pragma once
-// Two pieces of the C++20 library the game uses that the C++ library of Debian 12's
-// Emscripten lacks: std::bit_cast, and std::from_chars for fractions. Where the library
-// has them they are used; elsewhere the game's own stand in, in the game's namespace.
+// Three pieces of the C++20 library the game uses that the C++ library of Debian 12's
+// Emscripten lacks: std::bit_cast, and std::from_chars and std::to_chars for fractions.
+// Where the library has them they are used; elsewhere the game's own stand in, in the
+// game's namespace.
 
 #include <bit>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -90,6 +92,20 @@ inline std::from_chars_result floatFromChars(const char* first, const char* last
   return std::from_chars(first, last, value);
 #else
   return detail::fallbackFloatFromChars(first, last, value);
+#endif
+}
+
+// std::to_chars in the fixed format with `precision` digits after the point, whatever
+// the C library's locale. The stand-in is printf: the only library without to_chars is
+// Emscripten's, whose printf always writes a point.
+inline std::to_chars_result fixedToChars(char* first, char* last, double value, int precision) {
+#if defined(__cpp_lib_to_chars)
+  return std::to_chars(first, last, value, std::chars_format::fixed, precision);
+#else
+  const int written = std::snprintf(first, static_cast<std::size_t>(last - first), "%.*f",
+                                    precision, value);
+  if (written < 0 || written >= last - first) return {last, std::errc::value_too_large};
+  return {first + written, std::errc{}};
 #endif
 }
 

@@ -1,8 +1,8 @@
 #include "odds_text/odds_words.h"
 
 #include <array>
-#include <charconv>
 
+#include "core/cxx20_fallbacks.h"
 #include "i18n/marker.h"
 #include "i18n/translation.h"
 
@@ -25,8 +25,7 @@ std::string percentText(double chance) {
   // to_chars, not printf: the C library's locale (set from the environment by a toolkit)
   // would put its own decimal mark into the English.
   char text[16];
-  const auto written =
-      std::to_chars(text, text + sizeof text, chance * 100.0, std::chars_format::fixed, 1);
+  const auto written = fixedToChars(text, text + sizeof text, chance * 100.0, 1);
   std::string out(text, written.ptr);
   if (i18n::chosenLanguage() == i18n::Language::English) return out + "%";
   for (char& c : out) {
