@@ -29,13 +29,13 @@ class RouteFinder {
       scene = state.scene.value();
       const ChoiceButton answer = solver_.odds(state).bestAnswer;
       answers[answer] += weight;
-      const std::vector<PressOutcome> outcomes = solver_.outcomes(state, answer);
+      const std::vector<PressBranch> outcomes = solver_.outcomes(state, answer);
       double stay = 0.0;
-      for (const PressOutcome& o : outcomes) {
+      for (const PressBranch& o : outcomes) {
         if (!o.overflow && o.after == state) stay += o.chance;
       }
       if (stay >= 1.0) continue;
-      for (const PressOutcome& o : outcomes) {
+      for (const PressBranch& o : outcomes) {
         if (o.overflow || o.after == state) continue;
         const double w = weight * o.chance / (1.0 - stay);
         if (!solver_.nightIsOver(o.after)) {

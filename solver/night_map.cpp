@@ -24,7 +24,7 @@ struct Tally {
   std::map<std::tuple<int, ChoiceButton, int>, double> leads;  // weight of reaching `to`
 };
 
-int mapScene(const PressOutcome& o) { return o.overflow ? kMapOverflow : o.after.scene.value(); }
+int mapScene(const PressBranch& o) { return o.overflow ? kMapOverflow : o.after.scene.value(); }
 
 }  // namespace
 
@@ -52,7 +52,7 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
     double randomStay = 0.0;
     for (const ChoiceButtonRow& row : kChoiceButtons) {
       const ChoiceButton button = row.button;
-      for (const PressOutcome& o : presses[static_cast<std::size_t>(button)]) {
+      for (const PressBranch& o : presses[static_cast<std::size_t>(button)]) {
         if (!o.overflow && o.after == state) randomStay += o.chance / kChoiceButtonCount;
       }
     }
@@ -62,9 +62,9 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
       for (const ChoiceButtonRow& row : kChoiceButtons) {
         const ChoiceButton button = row.button;
         const auto b = static_cast<std::size_t>(button);
-        const std::vector<PressOutcome>& press = presses[b];
+        const std::vector<PressBranch>& press = presses[b];
         double stay = 0.0;
-        for (const PressOutcome& o : press) {
+        for (const PressBranch& o : press) {
           if (!o.overflow && o.after == state) stay += o.chance;
         }
         if (stay >= 1.0) continue;
@@ -76,7 +76,7 @@ NightMap nightMap(NightSolver& solver, const GameState& opening) {
         const double share = randomPlay ? 1.0 / kChoiceButtonCount / (1.0 - randomStay)
                              : button == odds.bestAnswer ? 1.0 / (1.0 - stay)
                                                          : 0.0;
-        for (const PressOutcome& o : press) {
+        for (const PressBranch& o : press) {
           if (!o.overflow && o.after == state) continue;
           tally.leads[{scene, button, mapScene(o)}] += weight * o.chance;
           if (o.overflow) {

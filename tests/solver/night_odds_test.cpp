@@ -188,7 +188,7 @@ TEST_P(EveryDrawTest, ThePressAndItsAnswersChanceMatchEveryCombinationOfEveryDra
 
   NightSolver solver = nightSolver();
   Outcomes found;
-  for (const PressOutcome& o : solver.outcomes(c.state, c.button)) {
+  for (const PressBranch& o : solver.outcomes(c.state, c.button)) {
     found[fieldsOf(o.after, o.overflow)] += o.chance;
   }
   ASSERT_EQ(found.size(), expected.size()) << c.what << " after " << runs << " runs";
