@@ -19,6 +19,7 @@
 #include "core/exit_status.h"
 #include "core/utf8.h"
 #include "i18n/translating_screen.h"
+#include "odds/built_night.h"
 #include "session/night_session.h"
 #include "story/scenes.h"
 #include "text/odds_hint.h"
@@ -167,9 +168,12 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
       tallyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   NightSession session(story, shown, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
   const RawTerminal terminal;
-  // Solved only when first asked; it plays copies of the turns with draws of its own.
-  odds::NightHints hints(story, nightIsOver);
-  bool oddsAsked = false;
+  // The game's own night comes solved with the game; any other story is solved when first
+  // asked. The odds play copies of the turns with draws of their own.
+  const bool built = hasBuiltNight(story);
+  odds::NightHints hints = built ? odds::NightHints(builtNightOdds(story))
+                                 : odds::NightHints(story, nightIsOver);
+  bool oddsAsked = built;
   // The next key that means something here; the odds and a resize are dealt with on the way.
   const auto nextKey = [&]() -> KeyBinding {
     while (true) {
@@ -180,7 +184,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
         if (!sent) continue;
       }
       if (sent && isOddsKey(*sent)) {
-        // The first answer can take the whole night's solving, a few seconds.
+        // Unless built with the game, the first answer takes the whole night's solving.
         if (!std::exchange(oddsAsked, true)) {
           std::cout << " " << odds::workingOutTheOddsLine() << "\n" << std::flush;
         }
