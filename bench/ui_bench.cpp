@@ -14,6 +14,8 @@
 //                            ends it (night_end_us), which also stores the tally.
 //   Hint                     one ask for the odds from a state reached in play, the night
 //                            solved ahead as the window does: the answer and its repaint.
+//   FirstHint                from the window shown to the odds of the opening on screen,
+//                            asked for at once, a new window each round.
 //   CueGap/N                 the silence between consecutive cues of one turn, measured
 //                            in the output of SDL's disk driver: 0 cues already in the
 //                            device's format, 1 and 2 cues like the game's (22050 Hz mono,
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <map>
 #include <cstdio>
 #include <cstdlib>
@@ -215,6 +218,29 @@ void hint(benchmark::State& state) {
   }
 }
 BENCHMARK(hint)->Name("Hint")->Unit(benchmark::kMicrosecond);
+
+// From the window shown to the odds on screen, asked for at once at the opening: a new
+// window each round, as a player who asks first thing meets it.
+void firstHint(benchmark::State& state) {
+  setenv("SDL_AUDIODRIVER", "off", 1);
+  for (auto _ : state) {
+    dorvalin::GeneratorRandom random(20261213);
+    dorvalin::GameWindow window(dorvalin::dorvalinStory(), random, {DORVALIN_SOURCE_DIR});
+    window.newGame();
+    const auto* panel = window.findChild<QWidget*>(QStringLiteral("oddsPanel"));
+    const auto started = std::chrono::steady_clock::now();
+    window.show();
+    window.onOdds();
+    while (!panel->accessibleName().startsWith(QStringLiteral("Шанс"))) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    window.repaint();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  }
+}
+BENCHMARK(firstHint)->Name("FirstHint")->UseManualTime()->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // A cue whose every sample has the given sign, so that where one cue ends and the next
 // begins can be read off the played stream.

@@ -1,11 +1,12 @@
 // The browser front end in headless Chromium: the game page's first complete screen
 // against a static page with the same layout and pictures and no WebAssembly, the bytes
 // sent before that screen, the time one press takes with sound muted, and the odds: the
-// whole night solved in the worker, and the time from the key to the odds on screen.
+// worker's time to be ready, the night table's size, and the time from the key to the odds
+// on screen.
 //   node bench/web_bench.mjs [--before OLD_SITE] [SITE]      (default build-web/site)
 // --before measures another build's first screen in the same rounds, each against its
 // own static page, so that a change is weighed under one and the same load.
-import { rmSync, writeFileSync } from 'node:fs';
+import { rmSync, statSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launchChromium, repo } from '../tests/web/harness.mjs';
@@ -103,8 +104,8 @@ async function pressTimes(browser, url) {
   return times;
 }
 
-// One page from its first screen: the key pressed at once (before the night is solved),
-// the solve's time inside the worker, then the key again from one state after another.
+// One page from its first screen: the key pressed at once, the worker's time to be ready
+// (the odds module and the night's table), then the key again from one state after another.
 async function oddsTimes(browser, url) {
   const { context, page } = await mutedNight(browser, url);
   const figures = await page.evaluate(async (count) => {
@@ -201,9 +202,11 @@ try {
   const odds = [];
   for (let i = 0; i < ODDS_ROUNDS; i += 1) odds.push(await oddsTimes(browser, url));
   const asked = odds.flatMap((o) => o.asked);
-  console.log(`Browser, the night solved in wasm:   median ${(median(odds.map((o) => o.solve)) / 1000).toFixed(1)} s ` +
-              `in the worker; the key at the first screen to the odds shown ` +
-              `${(median(odds.map((o) => o.first)) / 1000).toFixed(1)} s (median of ${ODDS_ROUNDS})`);
+  console.log(`Browser, the odds ready in the worker: median ${median(odds.map((o) => o.solve)).toFixed(0)} ms ` +
+              `(module and night table fetched after the first screen); the key at the first screen ` +
+              `to the odds shown ${median(odds.map((o) => o.first)).toFixed(0)} ms (median of ${ODDS_ROUNDS})`);
+  console.log(`Browser, the night's table:          ${(statSync(resolve(site, 'night-odds.bin')).size / 1024).toFixed(1)} KiB ` +
+              `over the wire (target 100 KiB)`);
   console.log(`Browser, key to odds shown, solved:  median ${median(asked).toFixed(1)} ms, ` +
               `95th percentile ${percentile(asked, 0.95).toFixed(1)} ms (${asked.length} keys; target 300 ms)`);
 } finally {

@@ -16,7 +16,7 @@
 
 #include "core/choice_button.h"
 #include "solver/night_solver.h"
-#include "solver/press_outcomes.h"
+#include "solver/press_branches.h"
 #include "solver/state_key.h"
 #include "story/story.h"
 
@@ -73,13 +73,14 @@ std::vector<Passage> everyNarratedPassage(const Story& story) {
   std::unordered_set<odds::StateKey, odds::StateKeyHash> reached{odds::keyOf(opening)};
   std::deque<GameState> waiting{opening};
   std::vector<odds::PressBranch> outcomes;
+  odds::PressRunner runner(story, list);
   while (!waiting.empty()) {
     const GameState state = waiting.front();
     waiting.pop_front();
     for (const ChoiceButtonRow& row : kChoiceButtons) {
       list.setWhere("scene " + std::to_string(state.scene.value()) + ", " +
                     std::string(row.scriptName));
-      odds::pressOutcomes(story, state, row.button, outcomes, list);
+      runner.branches(state, row.button, outcomes);
       for (const odds::PressBranch& outcome : outcomes) {
         if (!outcome.overflow && reached.insert(odds::keyOf(outcome.after)).second) {
           waiting.push_back(outcome.after);

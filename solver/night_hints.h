@@ -1,9 +1,10 @@
 #pragma once
 // Hints for a night being played: the odds where the player stands, and, once the night
-// is over, how it went. The solver plays its own copies of the turns with draws of its
-// own, so asking never changes the game or what it draws; until a hint is asked for,
-// nothing is solved and a press costs one entry in a list.
+// is over, how it went. The odds play their own copies of the turns with draws of their
+// own, so asking never changes the game or what it draws; a press costs one entry in a
+// list.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,7 +28,11 @@ struct NightVerdict {
 
 class NightHints {
  public:
-  NightHints(const Story& story, bool (*nightIsOver)(int scene)) : solver_(story, nightIsOver) {}
+  // From a solver of their own, which solves the night when first asked.
+  NightHints(const Story& story, bool (*nightIsOver)(int scene))
+      : solver_(std::make_unique<NightSolver>(story, nightIsOver)) {}
+  // From these odds: a night solved ahead, or a solver already at work.
+  explicit NightHints(std::unique_ptr<NightOdds> odds) : solver_(std::move(odds)) {}
 
   // The night starts from this state; the presses so far are forgotten.
   void started(const GameState& opening);
@@ -35,13 +40,13 @@ class NightHints {
   void pressed(const GameState& before) { before_.push_back(before); }
 
   // The odds from this state.
-  Odds odds(const GameState& state) { return solver_.odds(state); }
+  Odds odds(const GameState& state) { return solver_->odds(state); }
   // How the night went, up to the state it is in now.
   NightVerdict verdict(const GameState& now);
-  bool nightIsOver(const GameState& state) const { return solver_.nightIsOver(state); }
+  bool nightIsOver(const GameState& state) const { return solver_->nightIsOver(state); }
 
  private:
-  NightSolver solver_;
+  std::unique_ptr<NightOdds> solver_;
   GameState opening_{};
   std::vector<GameState> before_;  // the state before each press
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/game.h"
 #include "solver/silent_screen.h"
@@ -13,8 +14,6 @@ namespace {
 // A loop of several states is iterated until no chance moves by more than this.
 constexpr double kLoopTolerance = 1e-15;
 constexpr int kLoopSweeps = 1'000'000;
-// Chances closer than this count as equal when the best answer is named.
-constexpr double kTie = 1e-12;
 
 bool staysPut(const PressBranch& o, const GameState& state) {
   return !o.overflow && o.after == state;
@@ -36,29 +35,19 @@ GameState openingState(const Story& story) {
   return game.state();
 }
 
-NightSolver::NightSolver(const Story& story, bool (*nightIsOver)(int scene))
-    : story_(story), nightIsOver_(nightIsOver) {
+NightSolver::NightSolver(const Story& story, bool (*nightIsOver)(int scene),
+                         std::function<bool()> stopNow)
+    : NightOdds(story, nightIsOver), stopNow_(std::move(stopNow)) {
   // Room for a night like this game's (some 400 000 states) without growing step by step.
   nodes_.reserve(std::size_t{1} << 19);
 }
 
-void NightSolver::pressesFrom(const GameState& state, Presses& presses) const {
-  for (const ChoiceButtonRow& row : kChoiceButtons) {
-    const ChoiceButton button = row.button;
-    pressOutcomes(story_, state, button, presses[static_cast<std::size_t>(button)]);
-  }
-}
-
 double NightSolver::chance(const GameState& state) {
-  if (nightIsOver(state)) return state.scene == kSceneHome ? 1.0 : 0.0;
+  if (nightIsOver(state)) return endChance(state);
   const auto found = nodes_.find(keyOf(state));
   if (found != nodes_.end() && found->second.solved) return found->second.chance;
   solve(state);
   return nodes_.at(keyOf(state)).chance;
-}
-
-double NightSolver::chanceAfter(const PressBranch& outcome) {
-  return outcome.overflow ? 0.0 : chance(outcome.after);
 }
 
 double NightSolver::finalChance(const PressBranch& outcome) const {
@@ -87,6 +76,7 @@ double NightSolver::bestChance(const GameState& state, const Frame& frame) const
 }
 
 void NightSolver::solve(const GameState& state) {
+  if (stopNow_ && stopNow_()) throw SolveStopped{};
   const StateKey key = keyOf(state);
   // The table's nodes stay where they are as it grows, so this one is looked up once.
   Node& node = nodes_[key];
@@ -161,39 +151,6 @@ void NightSolver::solveLoop(const std::vector<StateKey>& members) {
     if (moved <= kLoopTolerance) break;
   }
   for (const StateKey& k : members) nodes_.at(k).solved = true;
-}
-
-Odds NightSolver::odds(const GameState& state) { return odds(state, presses(state)); }
-
-Odds NightSolver::odds(const GameState& state, const Presses& presses) {
-  Odds result;
-  result.best = chance(state);
-  double bestPressed = -1.0;
-  for (const ChoiceButtonRow& row : kChoiceButtons) {
-    const ChoiceButton button = row.button;
-    const std::vector<PressBranch>& press = presses[static_cast<std::size_t>(button)];
-    AnswerOdds& answer = result.answers[static_cast<std::size_t>(button)];
-    answer.changesNothing = press.size() == 1 && staysPut(press.front(), state);
-    if (nightIsOver(state)) {
-      answer.chance = result.best;
-      continue;
-    }
-    double stay = 0.0;
-    for (const PressBranch& o : press) {
-      if (staysPut(o, state)) {
-        stay += o.chance;
-      } else {
-        answer.chance += o.chance * chanceAfter(o);
-      }
-    }
-    const double pressedUntilItMoves = stay < 1.0 ? answer.chance / (1.0 - stay) : 0.0;
-    answer.chance = std::min(answer.chance + stay * result.best, 1.0);
-    if (!answer.changesNothing && pressedUntilItMoves > bestPressed + kTie) {
-      bestPressed = pressedUntilItMoves;
-      result.bestAnswer = button;
-    }
-  }
-  return result;
 }
 
 }  // namespace dorvalin::odds

@@ -11,59 +11,31 @@
 // its exact value at once, and a loop of several states is iterated from 0 until it no
 // longer changes.
 
-#include <array>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
-#include "core/rules.h"
-#include "solver/press_outcomes.h"
+#include "solver/night_odds.h"
 #include "solver/state_key.h"
 
 namespace dorvalin::odds {
 
-struct AnswerOdds {
-  // The chance of home when this answer is pressed now and the best is played after.
-  double chance = 0.0;
-  // The press leaves the game exactly as it was, whatever is drawn.
-  bool changesNothing = false;
-};
+// Thrown out of a solve that was told to stop.
+struct SolveStopped {};
 
-struct Odds {
-  double best = 0.0;
-  std::array<AnswerOdds, kChoiceButtonCount> answers{};
-  // The answer to press: of those that change something, the first in button order that
-  // gets home as often as the best play does, pressed again while it stays put. (An
-  // answer that changes nothing keeps the chance too, but gets nowhere.)
-  ChoiceButton bestAnswer = ChoiceButton::Yes;
-};
-
-class NightSolver {
+class NightSolver : public NightOdds {
  public:
   // nightIsOver tells the scenes that end a night; the home scene (kSceneHome) wins it.
-  NightSolver(const Story& story, bool (*nightIsOver)(int scene));
+  // stopNow, when given, is asked once per state solved; once it answers true, the solve
+  // throws SolveStopped and the solver is of no further use.
+  NightSolver(const Story& story, bool (*nightIsOver)(int scene),
+              std::function<bool()> stopNow = {});
 
   // The chance of home from this state under the best play.
-  double chance(const GameState& state);
-  // That chance and each answer's.
-  Odds odds(const GameState& state);
-  // Every answer's outcomes, in button order.
-  using Presses = std::array<std::vector<PressBranch>, kChoiceButtonCount>;
-  Presses presses(const GameState& state) const {
-    Presses all;
-    pressesFrom(state, all);
-    return all;
-  }
-  // The odds from presses already worked out for this state.
-  Odds odds(const GameState& state, const Presses& presses);
-  // Where a press of the answer can end, with the chances.
-  std::vector<PressBranch> outcomes(const GameState& state, ChoiceButton button) const {
-    return pressOutcomes(story_, state, button);
-  }
-  // The chance of home of a state a press ended in, 0 for an overflow.
-  double chanceAfter(const PressBranch& outcome);
-  bool nightIsOver(const GameState& state) const { return nightIsOver_(state.scene.value()); }
+  double chance(const GameState& state) override;
+  using NightOdds::odds;
 
   // The states solved so far, night-ending ones left out.
   std::size_t statesSolved() const { return nodes_.size(); }
@@ -87,15 +59,13 @@ class NightSolver {
     std::vector<const Node*> next;
   };
 
-  void pressesFrom(const GameState& state, Presses& presses) const;
   void solve(const GameState& state);
   void solveLoop(const std::vector<StateKey>& members);
   // The best of the answers' chances, with every press that stays put pressed again.
   double bestChance(const GameState& state, const Frame& frame) const;
   double finalChance(const PressBranch& outcome) const;
 
-  const Story& story_;
-  bool (*nightIsOver_)(int scene);
+  std::function<bool()> stopNow_;
   std::unordered_map<StateKey, Node, StateKeyHash> nodes_;
   std::vector<StateKey> stack_;
   std::vector<StateKey> order_;

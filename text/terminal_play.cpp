@@ -20,6 +20,7 @@
 #include "core/exit_status.h"
 #include "core/utf8.h"
 #include "edition/translating_screen.h"
+#include "odds/built_night.h"
 #include "odds_text/odds_hint.h"
 #include "session/night_result.h"
 #include "session/night_session.h"
@@ -260,11 +261,14 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       tallyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
   NightSession session(story, shown, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
   const RawTerminal terminal;
-  // Solved only when first asked; it plays copies of the turns with draws of its own.
-  odds::NightHints hints(story, nightIsOver);
-  bool oddsAsked = false;
+  // The game's own night comes solved with the game; any other story is solved when first
+  // asked. The odds play copies of the turns with draws of their own.
+  const bool built = hasBuiltNight(story);
+  odds::NightHints hints = built ? odds::NightHints(builtNightOdds(story))
+                                 : odds::NightHints(story, nightIsOver);
+  bool oddsAsked = built;
   const auto workingOutTheOdds = [&] {
-    // The first answer can take the whole night's solving, a few seconds.
+    // Unless built with the game, the first answer takes the whole night's solving.
     if (!std::exchange(oddsAsked, true)) {
       std::cout << paragraph(odds::workingOutTheOddsLine(), terminalWidth()) << std::flush;
     }

@@ -95,6 +95,8 @@ first, later = ui["CueLatency/first"], ui["CueLatency/later"]
 print(f"Click to a cue's first sample:       first cue of a run median {first['ms_median']:.1f} ms, "
       f"longest {first['ms_max']:.1f} ms (target 20); later cues median {later['ms_median']:.1f} ms, "
       f"longest {later['ms_max']:.1f} ms (target 5); the device's own buffer comes on top")
+print(f"The window shown to the odds shown:  {seconds(ui['FirstHint']) * 1e3:.2f} ms "
+      f"(target 50), asked for at once at the opening")
 night, cold, warm = solver["wholeNight"], solver["hintFromScratch"], solver["hintAfterTheWholeNight"]
 # Processor time is the target's measure: on a shared machine the wall clock also counts
 # the other builds' turns.

@@ -26,7 +26,7 @@ const { values: args } = parseArgs({
   options: {
     source: { type: 'string' }, game: { type: 'string' }, site: { type: 'string' },
     esbuild: { type: 'string' }, tables: { type: 'string' }, opening: { type: 'string' },
-    python: { type: 'string' },
+    python: { type: 'string' }, table: { type: 'string' },
   },
 });
 const { source, game, site } = args;
@@ -43,6 +43,8 @@ const gameFiles = ['dorvalin-web', 'dorvalin-odds-web'].flatMap((name) => [`${na
 for (const file of gameFiles) {
   cpSync(join(game, file), join(site, file));
 }
+// The night solved while the site was built, which the odds worker fetches.
+cpSync(args.table, join(site, 'night-odds.bin'));
 
 // The window's own pictures, taken from the window's sources.
 const pictures = join(source, 'ui/window/pictures');

@@ -155,8 +155,7 @@ TEST_F(TerminalNightsTest, TheNextNightTakesTheNextSeed) {
   ASSERT_TRUE(game.waitForOutput(kHome)) << game.output().substr(secondNight);
   EXPECT_EQ(statsLines(game.output(), secondNight), statsLines(alone.output(), 0));
   // The odds' account of the night counts its presses from its own start.
-  // Asked twice: the first account is whole once the second begins. The first question
-  // solves the whole night, which a sanitizer build takes its time over.
+  // Asked twice: the first account is whole once the second begins.
   alone.type("шш");
   game.type("шш");
   for (test::PtyGame* run : {&alone, &game}) {
@@ -169,6 +168,19 @@ TEST_F(TerminalNightsTest, TheNextNightTakesTheNextSeed) {
   EXPECT_EQ(verdict(game.output()), verdict(alone.output()));
   leave(alone);
   leave(game);
+}
+
+// The night comes solved with the game: asked at the first screen, the odds are there at
+// once, with no word of working them out.
+TEST_F(TerminalNightsTest, TheOddsAtTheFirstScreenComeAtOnce) {
+  test::PtyGame game({"--seed", "1"}, environment());
+  ASSERT_TRUE(game.waitForOutput(kAnswerKeys)) << game.output();
+  game.type("ш");
+  ASSERT_TRUE(game.waitForOutput("Шанс добраться домой при лучшей игре — ")) << game.output();
+  ASSERT_TRUE(game.waitForOutput("лучший ответ")) << game.output();
+  EXPECT_EQ(test::occurrences(game.output(), "Считаю шансы…"), 0) << game.output();
+  game.type("q");
+  EXPECT_EQ(game.waitForEnd(), 0);
 }
 
 TEST_F(TerminalNightsTest, ANothingPressSaysSoInOneLine) {

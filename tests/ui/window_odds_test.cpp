@@ -268,10 +268,22 @@ TEST_F(Odds, AskingBeforeEveryPressNeverChangesTheNight) {
   EXPECT_EQ(playNight(true), playNight(false));
 }
 
-// Closed while the night is being solved: the solve stops and the window goes at once,
-// with nothing left running or allocated (the sanitizers' run checks the last).
-TEST_F(Odds, ClosingDuringTheSolveStopsItCleanly) {
+// The game's own night comes solved with the game: asked at the first screen, the odds
+// are the solver's, at once.
+TEST_F(Odds, TheGamesOwnOddsAreThereAtTheFirstScreen) {
   load(dorvalinStory());
+  showActive();
+  control<QPushButton>("odds")->click();
+  EXPECT_EQ(panel()->accessibleName(),
+            oddsSpoken(odds::NightSolver(dorvalinStory(), nightIsOver).odds(window->state())));
+}
+
+// Closed while a night is being solved: the solve stops and the window goes at once, with
+// nothing left running or allocated (the sanitizers' run checks the last). The game's
+// story copied is a story the game was not built with, and takes seconds to solve.
+TEST_F(Odds, ClosingDuringTheSolveStopsItCleanly) {
+  static const Story copy = dorvalinStory();
+  load(copy);
   showActive();
   control<QPushButton>("odds")->click();
   EXPECT_EQ(panel()->accessibleName(), QStringLiteral("Считаю шансы…"));

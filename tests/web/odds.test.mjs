@@ -40,7 +40,14 @@ async function waitForText(page, selector, wanted) {
 // Ш comes from a Russian layout the test keyboard lacks: sent as the browser sends it.
 const pressKey = (page, key) => page.dispatchEvent('body', 'keydown', { bubbles: true, key });
 
-// The solver's module held back until release(): the page keeps saying it is counting.
+test('asked at the first screen, the odds come from the night solved with the site', async () => {
+  const { page, consoleErrors } = await openGame(browser, { query: '?seed=1', odds: true });
+  await page.click('#odds');
+  await waitForText(page, '#oddsHint', OPENING_ODDS);
+  assert.deepEqual(consoleErrors, []);
+});
+
+// The odds module held back until release(): the page keeps saying it is counting.
 function heldSolver() {
   let release;
   const held = new Promise((done) => { release = done; });
@@ -51,7 +58,7 @@ function heldSolver() {
   return { route, release };
 }
 
-test('asked before the night is solved, the page says so, then shows each answer\'s chance', async () => {
+test('asked before the odds are loaded, the page says so, then shows each answer\'s chance', async () => {
   const { route, release } = heldSolver();
   const { page, consoleErrors } = await openGame(browser, { query: '?seed=1', odds: true,
                                                             routes: [route] });
@@ -167,15 +174,17 @@ test('a night with the odds asked before every press is the night without them',
   assert.ok(asked.length >= 3, `the night lasted ${asked.length} presses`);
 });
 
-test('without the solver the page says the odds cannot be had, and the night goes on', async () => {
-  const { page } = await openGame(browser, { query: '?seed=1', odds: true, muted: true,
-                                             missing: ['dorvalin-odds-web.mjs'] });
-  await page.click('#odds');
-  await page.waitForFunction(() => /не удалось/.test(
-    document.getElementById('oddsHint').textContent), null, { timeout: 60_000 });
-  await pressInTurn(page, ['levo']);
-  assert.match((await screen(page)).text, /мужик/);
-});
+for (const missing of ['dorvalin-odds-web.mjs', 'night-odds.bin']) {
+  test(`without ${missing} the page says the odds cannot be had, and the night goes on`, async () => {
+    const { page } = await openGame(browser, { query: '?seed=1', odds: true, muted: true,
+                                               missing: [missing] });
+    await page.click('#odds');
+    await page.waitForFunction(() => /не удалось/.test(
+      document.getElementById('oddsHint').textContent), null, { timeout: 60_000 });
+    await pressInTurn(page, ['levo']);
+    assert.match((await screen(page)).text, /мужик/);
+  });
+}
 
 // The English edition's odds, worded from the same catalogue as the terminal's.
 const OPENING_ODDS_EN = [

@@ -1,40 +1,23 @@
 #include "ui/window/odds_ahead.h"
 
+#include "odds/built_night.h"
 #include "story/scenes.h"
 
 namespace dorvalin {
 
-namespace {
-
-// The solver has no way to be stopped: on the solving thread, its test of a night's end
-// throws once the window is gone, and the solve unwinds with everything it held.
-struct SolveStopped {};
-
-thread_local const std::atomic<bool>* stopSolving = nullptr;
-
-bool nightIsOverUnlessStopped(int scene) {
-  if (stopSolving != nullptr && stopSolving->load(std::memory_order_relaxed)) {
-    throw SolveStopped{};
-  }
-  return nightIsOver(scene);
-}
-
-}  // namespace
-
-OddsAhead::~OddsAhead() {
-  stop_.store(true, std::memory_order_relaxed);
-  if (thread_.joinable()) thread_.join();
-}
+OddsAhead::OddsAhead(const Story& story)
+    : story_(story), solved_(hasBuiltNight(story)) {}
 
 void OddsAhead::solve(std::function<void()> whenSolved) {
   if (thread_.joinable() || solved()) return;
-  thread_ = std::thread([this, whenSolved = std::move(whenSolved)] {
-    stopSolving = &stop_;
+  thread_ = std::jthread([this, whenSolved = std::move(whenSolved)](std::stop_token stop) {
     try {
-      auto hints = std::make_unique<odds::NightHints>(story_, nightIsOverUnlessStopped);
-      hints->odds(odds::openingState(story_));
-      hints_ = std::move(hints);
-    } catch (const SolveStopped&) {
+      auto solver = std::make_unique<odds::NightSolver>(
+          story_, nightIsOver, [stop] { return stop.stop_requested(); });
+      solver->chance(odds::openingState(story_));
+      hints_ = std::make_unique<odds::NightHints>(std::move(solver));
+    } catch (...) {
+      // Stopped, or out of memory: the odds stay unknown and the game goes on.
       return;
     }
     solved_.store(true, std::memory_order_release);
@@ -58,6 +41,10 @@ void OddsAhead::pressed(const GameState& before) {
 
 odds::NightHints* OddsAhead::hints() {
   if (!solved()) return nullptr;
+  if (!hints_) {
+    // Read from the built table the first time they are needed: well under a millisecond.
+    hints_ = std::make_unique<odds::NightHints>(builtNightOdds(story_));
+  }
   if (!caughtUp_) {
     caughtUp_ = true;
     hints_->started(opening_);

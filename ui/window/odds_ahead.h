@@ -1,11 +1,12 @@
 #pragma once
-// The night's odds for the window, solved ahead on a thread of their own: the whole night
-// takes seconds to solve, a hint from a solved night a fraction of a millisecond. Nothing
-// here knows Qt; the window is told through `whenSolved`, on the solving thread, and
-// takes the odds on its own thread after that.
+// The night's odds for the window. The game's own story was solved while the game was
+// built: its odds are ready from the start, each hint five presses and a few look-ups in
+// the built table. Any other story (a test's) is solved ahead on a thread of its own.
+// Nothing here knows Qt; the window is told through `whenSolved`, on the solving thread,
+// and takes the odds on its own thread after that.
 //
-// The presses are recorded from the start, so the verdict covers a night begun before the
-// solve was done. The solver plays copies of the turns with draws of its own: asking
+// The presses are recorded from the start, so the verdict covers a night begun before a
+// solve was done. The odds play copies of the turns with draws of their own: asking
 // never changes the game.
 
 #include <atomic>
@@ -21,14 +22,15 @@ namespace dorvalin {
 
 class OddsAhead {
  public:
-  explicit OddsAhead(const Story& story) : story_(story) {}
+  // The story outlives this.
+  explicit OddsAhead(const Story& story);
   // Stops a solve under way and waits for its thread: the window closes at once.
-  ~OddsAhead();
+  ~OddsAhead() = default;
   OddsAhead(const OddsAhead&) = delete;
   OddsAhead& operator=(const OddsAhead&) = delete;
 
-  // Starts solving, once; `whenSolved` is called on the solving thread when it is done,
-  // and not at all if it is stopped first.
+  // Starts solving a story the game was not built with, once; `whenSolved` is called on
+  // the solving thread when it is done, and not at all if it is stopped or fails first.
   void solve(std::function<void()> whenSolved);
   bool solved() const { return solved_.load(std::memory_order_acquire); }
 
@@ -41,18 +43,18 @@ class OddsAhead {
   std::optional<odds::NightVerdict> verdict(const GameState& now);
 
  private:
-  // The solved hints, brought up to the night being played; nullptr until solved.
+  // The hints, brought up to the night being played; nullptr until solved.
   odds::NightHints* hints();
 
   const Story& story_;
-  std::atomic<bool> stop_{false};
   std::atomic<bool> solved_{false};
   // The solving thread's until solved_ is set, the caller's after.
   std::unique_ptr<odds::NightHints> hints_;
   bool caughtUp_ = false;
   GameState opening_{};
-  std::vector<GameState> pressedBefore_;  // while the solve goes on
-  std::thread thread_;
+  std::vector<GameState> pressedBefore_;  // until the hints are there
+  // Last, so that it stops and is joined before the rest goes.
+  std::jthread thread_;
 };
 
 }  // namespace dorvalin

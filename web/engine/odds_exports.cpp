@@ -7,7 +7,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "core/state_fields.h"
 #include "odds_text/odds_hint.h"
 #include "solver/night_hints.h"
+#include "solver/solved_night.h"
 #include "story/scenes.h"
 #include "story/story.h"
 #include "web/engine/handed_catalogue.h"
@@ -23,9 +27,13 @@ namespace {
 
 using namespace dorvalin;
 
+// The night the page fetched, solved when the site was built; until it is given, a
+// solver of the module's own.
+std::unique_ptr<odds::NightHints> given;
+
 odds::NightHints& hints() {
-  static odds::NightHints solved(dorvalinStory(), nightIsOver);
-  return solved;
+  if (!given) given = std::make_unique<odds::NightHints>(dorvalinStory(), nightIsOver);
+  return *given;
 }
 
 std::string answer;  // the last string handed out, alive until the next call
@@ -71,10 +79,17 @@ EMSCRIPTEN_KEEPALIVE void dorvalin_odds_speak(const char* catalogue) {
   web::chooseHandedCatalogue(catalogue);
 }
 
-// Solves every state the opening can reach, so that any later question is a look-up;
-// answers the opening's chance.
-EMSCRIPTEN_KEEPALIVE double dorvalin_odds_solve() {
-  return hints().odds(odds::openingState(dorvalinStory())).best;
+// The night's table (night-odds.bin), copied in; 0 when it is not one, and the odds are
+// then solved here when first asked.
+EMSCRIPTEN_KEEPALIVE int dorvalin_odds_load(const std::uint8_t* table, int size) {
+  try {
+    given = std::make_unique<odds::NightHints>(std::make_unique<odds::SolvedNight>(
+        dorvalinStory(), nightIsOver,
+        std::span<const std::uint8_t>(table, static_cast<std::size_t>(size))));
+    return 1;
+  } catch (const odds::SpoiltTable&) {
+    return 0;
+  }
 }
 
 // Each answer's chance from this state. Empty for a state the page wrote wrong.

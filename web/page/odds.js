@@ -1,7 +1,7 @@
 // The player's question "what are my chances?", sent to the odds worker (odds_worker.js),
 // which plays copies of the turns with draws of its own: asking never changes the game.
-// The worker starts after the first screen; a question asked before it has solved the
-// night waits for the solve.
+// The worker starts after the first screen; a question asked before it has loaded the
+// night solved ahead waits for it, a fraction of a second.
 import { spoken } from './edition.js';
 
 const SOLVED_MARK = 'dorvalin-odds-solved';
@@ -42,7 +42,7 @@ export class Odds {
   #heard(data) {
     if ('solvedIn' in data) {
       this.solved = true;
-      // For the benchmark: how long the solve took inside the worker.
+      // For the benchmark: how long the worker took to be ready.
       performance.mark(SOLVED_MARK, { detail: data.solvedIn });
     } else if ('failed' in data) {
       this.#fail();

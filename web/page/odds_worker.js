@@ -1,9 +1,10 @@
-// The odds of the night, away from the page: the worker loads the solver, solves the
-// whole night ahead (seconds, tens of megabytes), then answers each question at once.
-// Questions asked meanwhile are answered as soon as the solve is done.
+// The odds of the night, away from the page: the worker loads the odds module and the
+// night solved when the site was built (night-odds.bin, some 90 KB), then answers each
+// question at once: five presses from the state asked about, and look-ups in the table.
+// Questions asked meanwhile are answered as soon as both are there.
 //   in:  { id, language, answers: STATE } or { id, language, verdict: NIGHT }   (see odds.js)
-//   out: { solvedIn: MS } once solved, { id, text } for each question,
-//        { failed: MESSAGE } when the solver cannot be loaded
+//   out: { solvedIn: MS } once ready, { id, text } for each question,
+//        { failed: MESSAGE } when the odds cannot be loaded
 let answer = null;
 const waiting = [];
 onmessage = ({ data }) => {
@@ -12,10 +13,17 @@ onmessage = ({ data }) => {
 };
 
 try {
+  const started = performance.now();
+  const table = fetch('night-odds.bin').then(async (response) => {
+    if (!response.ok) throw new Error(`night-odds.bin: ${response.status}`);
+    return new Uint8Array(await response.arrayBuffer());
+  });
   const { default: createOdds } = await import('./dorvalin-odds-web.mjs');
   const solver = await createOdds();
-  const started = performance.now();
-  solver._dorvalin_odds_solve();
+  const bytes = await table;
+  if (!solver.ccall('dorvalin_odds_load', 'number', ['array', 'number'], [bytes, bytes.length])) {
+    throw new Error('night-odds.bin is not a table of the night');
+  }
   const solvedIn = performance.now() - started;
   const ask = (name, text) => solver.UTF8ToString(solver.ccall(name, 'number', ['string'], [text]));
   // The words follow the page's edition: the catalogue is fetched the first time English

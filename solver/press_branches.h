@@ -8,6 +8,7 @@
 // draws that decide it: a fight reads one of the six draws of the Straight list, not all
 // of them.
 
+#include <memory>
 #include <vector>
 
 #include "core/rules.h"
@@ -15,21 +16,29 @@
 
 namespace dorvalin::odds {
 
-// One way a press can end: a branch of its draws, with its chance.
 struct PressBranch {
   GameState after;
   bool overflow;  // the press stopped on a 16-bit overflow; `after` is where it stopped
   double chance;
 };
 
-// The outcomes of pressing `button` in `state`, each state once, their chances summing to 1.
-std::vector<PressBranch> pressOutcomes(const Story& story, const GameState& state,
-                                        ChoiceButton button);
-// The same into a list the caller keeps, for a caller that asks millions of times.
-void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
-                   std::vector<PressBranch>& outcomes);
-// The same, with every run of the press shown on `screen`: each way its draws can go, once.
-void pressOutcomes(const Story& story, const GameState& state, ChoiceButton button,
-                   std::vector<PressBranch>& outcomes, Screen& screen);
+// Runs presses through the engine with the draws chosen. Everything a run needs is made
+// once, so that a solver that runs millions allocates nothing per run. The story and the
+// screen outlive this.
+class PressRunner {
+ public:
+  PressRunner(const Story& story, Screen& screen);
+  ~PressRunner();
+  PressRunner(const PressRunner&) = delete;
+  PressRunner& operator=(const PressRunner&) = delete;
+
+  // The branches of pressing `button` in `state`, each state once, their chances summing
+  // to 1, into a list the caller keeps; every run shows on the screen.
+  void branches(const GameState& state, ChoiceButton button, std::vector<PressBranch>& out);
+
+ private:
+  class Runs;
+  std::unique_ptr<Runs> runs_;
+};
 
 }  // namespace dorvalin::odds
