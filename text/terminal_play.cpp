@@ -20,10 +20,12 @@
 #include "core/utf8.h"
 #include "i18n/translating_screen.h"
 #include "session/night_session.h"
+#include "session/night_verdict.h"
+#include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "text/odds_hint.h"
 #include "text/terminal_keys.h"
-#include "text/tally_file.h"
+#include "session/tally_file.h"
 #include "text/terminal_screen.h"
 
 namespace dorvalin {
@@ -185,8 +187,10 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
           std::cout << " " << odds::workingOutTheOddsLine() << "\n" << std::flush;
         }
         if (hints.nightIsOver(session.state())) {
-          for (const std::string& line :
-               wrapText(odds::verdictLine(hints.verdict(session.state())), terminalWidth() - 1)) {
+          const NightVerdict verdict = judgeNight(
+              session.history(), session.state(),
+              [&](const GameState& state) { return hints.odds(state); });
+          for (const std::string& line : wrapText(verdictLine(verdict), terminalWidth() - 1)) {
             std::cout << " " << line << "\n";
           }
         } else {
@@ -203,7 +207,6 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
   const auto startNight = [&] {
     screen.newTurn();
     session.startNight();
-    hints.started(session.state());
     draw(screen);
   };
   try {
@@ -227,7 +230,6 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed) {
         return kExitOk;
       }
       screen.newTurn();
-      hints.pressed(session.state());
       const PressOutcome outcome = session.press(*key.answer);
       if (outcome.endedNight) {
         // A tally that cannot be kept is only lost; the night goes on being shown.

@@ -42,38 +42,8 @@ void OddsAhead::solve(std::function<void()> whenSolved) {
   });
 }
 
-void OddsAhead::started(const GameState& opening) {
-  opening_ = opening;
-  pressedBefore_.clear();
-  if (odds::NightHints* h = hints()) h->started(opening);
-}
-
-void OddsAhead::pressed(const GameState& before) {
-  if (odds::NightHints* h = hints()) {
-    h->pressed(before);
-  } else {
-    pressedBefore_.push_back(before);
-  }
-}
-
-odds::NightHints* OddsAhead::hints() {
-  if (!solved()) return nullptr;
-  if (!caughtUp_) {
-    caughtUp_ = true;
-    hints_->started(opening_);
-    for (const GameState& before : pressedBefore_) hints_->pressed(before);
-    pressedBefore_.clear();
-  }
-  return hints_.get();
-}
-
 std::optional<odds::Odds> OddsAhead::odds(const GameState& state) {
-  if (odds::NightHints* h = hints()) return h->odds(state);
-  return std::nullopt;
-}
-
-std::optional<odds::NightVerdict> OddsAhead::verdict(const GameState& now) {
-  if (odds::NightHints* h = hints()) return h->verdict(now);
+  if (solved()) return hints_->odds(state);
   return std::nullopt;
 }
 

@@ -1,19 +1,18 @@
 // The odds of the night as the page's worker calls them, in the terminal's words
 // (text/odds_hint.h) and the page's edition. A module of its own: the game's module, which the first screen
-// waits for, carries no solver. A state travels as its six fields, "health cash
-// weaponCount scene rockersFriend hasShocker"; a night as such states, one a line: the
-// state before each press (the first is the opening) and the state now.
+// waits for, carries no solver. The night travels as the session's history
+// (session/night_history.h), as the game's module hands it out.
 
 #include <emscripten/emscripten.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "i18n/translation.h"
+#include "session/night_history.h"
+#include "session/night_verdict.h"
 #include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "story/story.h"
@@ -33,31 +32,6 @@ std::string answer;  // the last string handed out, alive until the next call
 const char* handedOut(std::string text) {
   answer = std::move(text);
   return answer.c_str();
-}
-
-std::optional<GameState> readState(const std::string& line) {
-  std::istringstream in(line);
-  int fields[6];
-  for (int& field : fields) {
-    if (!(in >> field) || field < -32768 || field > 32767) return std::nullopt;
-  }
-  std::string rest;
-  if (in >> rest) return std::nullopt;
-  return GameState{Int16(fields[0]), Int16(fields[1]), Int16(fields[2]),
-                   Int16(fields[3]), Int16(fields[4]), Int16(fields[5])};
-}
-
-std::optional<std::vector<GameState>> readNight(const char* text) {
-  std::vector<GameState> states;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) continue;
-    const std::optional<GameState> state = readState(line);
-    if (!state) return std::nullopt;
-    states.push_back(*state);
-  }
-  if (states.empty()) return std::nullopt;
-  return states;
 }
 
 // "russian\x1fenglish" entries, each ended by "\x1e", as the worker sends the catalogue.
@@ -96,21 +70,20 @@ EMSCRIPTEN_KEEPALIVE double dorvalin_odds_solve() {
   return hints().odds(odds::openingState(dorvalinStory())).best;
 }
 
-// Each answer's chance from this state. Empty for a state the page wrote wrong.
-EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* state) {
-  const std::optional<GameState> now = readState(state);
-  return handedOut(now ? oddsHint(hints().odds(*now)) : "");
+// Each answer's chance from where the night stands. Empty for a night the page passed on
+// wrong.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* night) {
+  const std::optional<HistoryAndNow> read = parseHistoryText(night);
+  return handedOut(read ? oddsHint(hints().odds(read->now)) : "");
 }
 
 // How a night went, ended by the game or left by the door. Empty for a night the page
-// wrote wrong.
+// passed on wrong.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_verdict(const char* night) {
-  const std::optional<std::vector<GameState>> states = readNight(night);
-  if (!states) return handedOut("");
-  odds::NightHints& solver = hints();
-  solver.started(states->front());
-  for (std::size_t i = 0; i + 1 < states->size(); ++i) solver.pressed((*states)[i]);
-  return handedOut(odds::verdictLine(solver.verdict(states->back())));
+  const std::optional<HistoryAndNow> read = parseHistoryText(night);
+  if (!read) return handedOut("");
+  return handedOut(verdictLine(judgeNight(
+      read->history, read->now, [](const GameState& state) { return hints().odds(state); })));
 }
 
 }  // extern "C"

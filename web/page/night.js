@@ -14,8 +14,6 @@ export class Night {
   #generation = 0;
   #over = false;
   #fatal = false;
-  // The game's state before each press of this night, for the odds (engine.js's state()).
-  #before = [];
 
   // engine: opened on the player's evening (engine.js).
   constructor(engine, gameWindow, cues) {
@@ -29,7 +27,6 @@ export class Night {
     this.#generation += 1;
     this.#waiting = [];
     this.#over = false;
-    this.#before = [];
     this.#window.hideNightOver();
     this.#window.setBusy(true);
     await this.#play(this.#engine.newNight(), this.#generation);
@@ -40,12 +37,13 @@ export class Night {
     return !this.#over && !this.#fatal;
   }
 
-  // What to ask the odds (odds.js) where the night stands: while it goes on, the state
-  // now; once the game has ended it or the player left, the whole night.
+  // What to ask the odds (odds.js) where the night stands: while it goes on, the odds
+  // from here; once the game has ended it or the player left, how it went. Both read the
+  // night as the game kept it.
   get oddsQuestion() {
-    const now = this.#engine.state();
-    if (this.accepting && !this.#engine.facts().nightIsOver) return { answers: now };
-    return { verdict: [...this.#before, now] };
+    const history = this.#engine.history();
+    if (this.accepting && !this.#engine.facts().nightIsOver) return { answers: history };
+    return { verdict: history };
   }
 
   // An answer button: runs now, or after the turns already waiting. Resolves when this
@@ -75,7 +73,6 @@ export class Night {
     const generation = this.#generation;
     while (this.#waiting.length > 0 && generation === this.#generation) {
       const { button, done } = this.#waiting.shift();
-      this.#before.push(this.#engine.state());
       await this.#play(this.#engine.press(button), generation);
       if (generation === this.#generation && !this.#fatal) this.#afterPress();
       done();

@@ -1,7 +1,7 @@
 // The odds of the night, away from the page: the worker loads the solver, solves the
 // whole night ahead (seconds, tens of megabytes), then answers each question at once.
 // Questions asked meanwhile are answered as soon as the solve is done.
-//   in:  { id, language, answers: STATE } or { id, language, verdict: NIGHT }   (see odds.js)
+//   in:  { id, language, answers: NIGHT } or { id, language, verdict: NIGHT }   (see odds.js)
 //   out: { solvedIn: MS } once solved, { id, text } for each question,
 //        { failed: MESSAGE } when the solver cannot be loaded
 let answer = null;
