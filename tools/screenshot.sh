@@ -32,7 +32,7 @@ for _ in $(seq 50); do
 done
 # A settings folder of its own: the photographs show a first evening's tally.
 settings=$(mktemp -d)
-SDL_AUDIODRIVER=off XDG_CONFIG_HOME="$settings" "$build/ui/dorvalin" &
+SDL_AUDIODRIVER=off XDG_CONFIG_HOME="$settings" XDG_STATE_HOME="$settings" "$build/ui/dorvalin" &
 game=$!
 trap 'kill $game $wm 2>/dev/null || true; rm -rf "$settings"' EXIT
 
