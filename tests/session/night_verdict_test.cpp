@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         // rockers' den, where right would have kept every chance.
         RealNight{"seed 7: left into the rockers' den", 7, {B::Left, B::Yes, B::Left},
                   "Ночь начиналась с шансом 100,0 %. Всё решил ход 3: вы ответили «налево» "
+                  "при шансе 0,0 %, а «направо» давал 100,0 %."},
+        // The page's odds test plays this night.
+        RealNight{"seed 1: the den at the fourth move", 1, {B::Left, B::No, B::Yes, B::Left},
+                  "Ночь начиналась с шансом 100,0 %. Всё решил ход 4: вы ответили «налево» "
                   "при шансе 0,0 %, а «направо» давал 100,0 %."}));
 
 }  // namespace
