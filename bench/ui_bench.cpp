@@ -345,10 +345,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  // The window keeps its tally and mute with the player's settings: measuring must not
-  // count its nights there. The start probes inherit the folder.
+  // The window keeps its mute with the player's settings and its tally with the player's
+  // state: measuring must not count its nights there. The start probes inherit the folder.
   const dorvalin::ui_test::TempFolder settings;
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path().string()));
+  qputenv("XDG_STATE_HOME", QByteArray::fromStdString(settings.path().string()));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -51,17 +51,4 @@ bool namedBest(const Odds& odds, ChoiceButton button) {
   return button == odds.bestAnswer && odds.best > 0.0;
 }
 
-std::string verdictLine(const NightVerdict& verdict) {
-  if (!verdict.decided) {
-    return i18n::formatted(
-        i18n::translated(N_("Ночь начиналась с шансом %s, и ни один ход его не изменил.")),
-        {percentText(verdict.opening)});
-  }
-  return i18n::formatted(
-      i18n::translated(N_("Ночь начиналась с шансом %s. Всё решил ход %d: лучшим там был "
-                          "ответ «%s» — %s.")),
-      {percentText(verdict.opening), std::to_string(verdict.decided->press + 1),
-       answerWord(verdict.decided->best), percentText(verdict.decided->chance)});
-}
-
 }  // namespace dorvalin::odds

@@ -1,11 +1,11 @@
 #pragma once
 // The odds in the player's words, the same in every front end and in the edition the
-// player reads: a chance as the reader writes it, what each answer leaves, and the line
-// that says how a night went. Each front end lays the words out its own way.
+// player reads: a chance as the reader writes it, and what each answer leaves. Each
+// front end lays the words out its own way.
 
 #include <string>
 
-#include "solver/night_hints.h"
+#include "solver/night_solver.h"
 
 namespace dorvalin::odds {
 
@@ -24,8 +24,5 @@ std::string bestChanceSentence(const Odds& odds);
 std::string answerChanceText(const AnswerOdds& answer);
 // The answer to name as the best one: none while nothing gets home.
 bool namedBest(const Odds& odds, ChoiceButton button);
-// One sentence: the chance the night began with, and the answer that was best at the
-// press that decided it.
-std::string verdictLine(const NightVerdict& verdict);
 
 }  // namespace dorvalin::odds

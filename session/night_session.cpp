@@ -24,6 +24,7 @@ void NightSession::startNight() {
   // newGame leaves some fields as they were; a new start begins from a zero-filled record.
   game_.state() = GameState{};
   game_.newGame();
+  history_ = {state(), {}};
 }
 
 PressOutcome NightSession::press(ChoiceButton button) {
@@ -34,6 +35,7 @@ PressOutcome NightSession::press(ChoiceButton button) {
   PressOutcome outcome;
   outcome.changedNothing = state() == before && game_.passageShown() == passageBefore;
   outcome.endedNight = !overBefore && nightIsOver();
+  history_.presses.push_back({before, button, !outcome.changedNothing});
   if (outcome.endedNight) {
     tally_.count(reachedHome());
     if (reachedHome()) screen_.playCue(cue::home);

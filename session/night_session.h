@@ -11,6 +11,7 @@
 
 #include "core/game.h"
 #include "core/random_source.h"
+#include "session/night_history.h"
 #include "session/night_tally.h"
 
 namespace dorvalin {
@@ -54,6 +55,8 @@ class NightSession {
   // The line that closes a night that is over, in Russian; empty while it goes on.
   std::string_view endingLine() const;
   const NightTally& tally() const { return tally_; }
+  // The night so far, from its opening: every press, the ones that changed nothing too.
+  const NightHistory& history() const { return history_; }
   // The seed the night being played drew from; nothing when the clock seeded it.
   std::optional<std::uint32_t> seed() const { return seed_; }
   // The seed the night being played draws from, the clock's included: a night started on
@@ -66,6 +69,7 @@ class NightSession {
   GeneratorRandom random_;
   Game game_;
   NightTally tally_;
+  NightHistory history_;
   bool started_ = false;
 };
 

@@ -74,8 +74,8 @@ void NightKeeper::writeTurn() {
                  "\n" + passage_ + "\n";
 }
 
-double decidingChance(const odds::NightVerdict& verdict) {
-  return verdict.decided ? verdict.decided->chance : verdict.opening;
+double decidingChance(const NightVerdict& verdict) {
+  return verdict.decided ? verdict.decided->bestChance : verdict.opening;
 }
 
 std::string transcriptFileName(CalendarDay day, std::uint32_t seed) {

@@ -103,7 +103,7 @@ class NightKeeper {
 // The chance the day's line gives: the best play's at the press that decided the night.
 // The opening's is the same every night (the odds know the state, not the seed), so it
 // is given only when no press moved the chance at all.
-double decidingChance(const odds::NightVerdict& verdict);
+double decidingChance(const NightVerdict& verdict);
 
 // The transcript's file name: "dorvalin-2026-12-14-night-20261214.txt".
 std::string transcriptFileName(CalendarDay day, std::uint32_t seed);

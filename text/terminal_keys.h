@@ -1,9 +1,7 @@
 #pragma once
-// The terminal game's keys, a table for each edition. A player may have either keyboard layout on, so no
-// physical key may mean two different things on the Russian and the Latin one: да and нет
-// are Д or D and Н or N (the Latin letters spell the Russian words, and neither shares a
-// key with a Cyrillic answer: D is В's key, N is Т's); the ways are the arrows, which
-// no layout moves; Esc, End and Q (Й on the same key) end the game.
+// The terminal game's keys, a table for each edition: the answers' letters from the
+// edition's keys (session/edition_keys.h), the ways on the arrows, which no layout moves,
+// and Esc, End and Q (Й on the same key) to end the game.
 
 #include <array>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "core/choice_button.h"
 #include "i18n/language.h"
 #include "i18n/marker.h"
+#include "session/edition_keys.h"
 
 namespace dorvalin {
 
@@ -45,20 +44,24 @@ constexpr auto withWaysAndEndings(const std::array<KeyBinding, N>& answers) {
   return all;
 }
 
-inline constexpr std::array kKeyBindings = withWaysAndEndings(std::array{
-    keys::answer("д", ChoiceButton::Yes), keys::answer("Д", ChoiceButton::Yes),
-    keys::answer("d", ChoiceButton::Yes), keys::answer("D", ChoiceButton::Yes),
-    keys::answer("н", ChoiceButton::No),  keys::answer("Н", ChoiceButton::No),
-    keys::answer("n", ChoiceButton::No),  keys::answer("N", ChoiceButton::No),
-});
+// Yes's and No's letters in the edition, each in both cases.
+template <const EditionKeys& edition>
+constexpr auto letterBindings() {
+  std::array<KeyBinding, 2 * (edition.yes.count + edition.no.count)> all{};
+  std::size_t at = 0;
+  for (const ChoiceButton button : {ChoiceButton::Yes, ChoiceButton::No}) {
+    for (const KeyLetter& letter : answerLetters(edition, button)->all()) {
+      all[at++] = keys::answer(letter.lower, button);
+      all[at++] = keys::answer(letter.upper, button);
+    }
+  }
+  return all;
+}
 
-// The English edition answers with the English words' letters, Y and N. Y's key types Н
-// on the Russian layout, the Russian edition's "no": so no Cyrillic answer is bound here,
-// and a key still means one thing whichever layout is on.
-inline constexpr std::array kEnglishKeyBindings = withWaysAndEndings(std::array{
-    keys::answer("y", ChoiceButton::Yes), keys::answer("Y", ChoiceButton::Yes),
-    keys::answer("n", ChoiceButton::No),  keys::answer("N", ChoiceButton::No),
-});
+inline constexpr std::array kKeyBindings =
+    withWaysAndEndings(letterBindings<kRussianEditionKeys>());
+inline constexpr std::array kEnglishKeyBindings =
+    withWaysAndEndings(letterBindings<kEnglishEditionKeys>());
 
 // What the table says, for the line under every turn, one key's items at a time. The
 // English edition's items are these translated, its own keys named in them.
@@ -77,5 +80,11 @@ constexpr std::optional<KeyBinding> keyBinding(std::string_view sent,
   };
   return edition == i18n::Language::English ? find(kEnglishKeyBindings) : find(kKeyBindings);
 }
+
+// The last item of the line of keys.
+inline constexpr std::string_view kOddsKeyHint = N_("Ш/I шансы");
+
+// The odds' key of the edition's table (Ш, or I on the same key), the same in both.
+constexpr bool isOddsKey(std::string_view sent) { return kRussianEditionKeys.odds.sent(sent); }
 
 }  // namespace dorvalin

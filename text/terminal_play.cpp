@@ -24,8 +24,10 @@
 #include "odds_text/odds_hint.h"
 #include "session/night_result.h"
 #include "session/night_session.h"
+#include "session/night_verdict.h"
+#include "solver/night_hints.h"
 #include "story/scenes.h"
-#include "text/tally_file.h"
+#include "session/tally_file.h"
 #include "text/terminal_keys.h"
 #include "text/terminal_screen.h"
 #include "odds_text/text_wrap.h"
@@ -274,6 +276,10 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
     }
   };
   int nightsStarted = 0;
+  const auto verdictNow = [&] {
+    return judgeNight(session.history(), session.state(),
+                      [&](const GameState& state) { return hints.odds(state); });
+  };
   // The next key that means something here; the odds and a resize are dealt with on the way.
   const auto nextKey = [&]() -> KeyBinding {
     while (true) {
@@ -285,7 +291,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       }
       if (sent && isSaveTranscriptKey(*sent) && session.nightIsOver()) {
         workingOutTheOdds();
-        const std::string verdict = odds::verdictLine(hints.verdict(session.state()));
+        const std::string verdict = verdictLine(verdictNow());
         std::cout << paragraph(keeper.saveTranscript(".", localToday(), {verdict}), terminalWidth())
                   << std::flush;
         continue;
@@ -293,7 +299,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       if (sent && isOddsKey(*sent)) {
         workingOutTheOdds();
         if (hints.nightIsOver(session.state())) {
-          std::cout << paragraph(odds::verdictLine(hints.verdict(session.state())), terminalWidth());
+          std::cout << paragraph(verdictLine(verdictNow()), terminalWidth());
         } else {
           std::cout << oddsHint(hints.odds(session.state()), terminalWidth());
         }
@@ -310,7 +316,6 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
     session.startNight();
     ++nightsStarted;
     keeper.nightStarted(session.drawnFrom());
-    hints.started(session.state());
     draw(screen);
   };
   try {
@@ -334,7 +339,6 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
         return kExitOk;
       }
       screen.newTurn();
-      hints.pressed(session.state());
       keeper.pressing(*key.answer);
       const PressOutcome outcome = session.press(*key.answer);
       keeper.pressed(outcome);
@@ -345,7 +349,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
         if (keeping.day && nightsStarted == 1) {
           workingOutTheOdds();
           closing.push_back(nightResultLine({*keeping.day, session.reachedHome(), keeper.moves(),
-                                             decidingChance(hints.verdict(session.state()))}));
+                                             decidingChance(verdictNow())}));
         }
         keeper.closingLines(closing);
         closing.insert(closing.begin() + 1, tallyLine(session.tally(), i18n::translated(kTallyFormat)));

@@ -173,8 +173,8 @@ try {
             'mediaFiles', mediaFiles);
   generated('random_modes.js', 'How a night draws its fractions, as the game numbers them',
             'RandomMode', tables.randomModes);
-  generated('odds_keys.js', 'The keys that ask for the odds, as the terminal reads them',
-            'oddsKeys', tables.oddsKeys);
+  generated('edition_keys.js', 'Each edition\'s letter keys, lower case, as the game binds them',
+            'editionKeys', tables.editionKeys);
   // The worker is a bundle of its own, fetched after the first screen. Only white space
   // is taken out: a third of the bytes the first screen waits for, while every name in
   // a console message stays the source's.

@@ -187,3 +187,46 @@ TEST(NightSessionTest, TheTallyGoesOnFromWhatWasStored) {
 
 }  // namespace
 }  // namespace dorvalin
+
+namespace dorvalin {
+namespace {
+
+// The session keeps the night's history for every front end: each press with the state
+// before it and whether it changed anything, from the night's opening; a new night starts
+// a new one. It travels to the page's odds worker as text and back unchanged.
+TEST(NightHistoryTest, EveryPressIsKeptFromTheOpeningAndTravelsAsText) {
+  test::RecordingScreen screen;
+  NightSession session(dorvalinStory(), screen, 11);
+  session.startNight();
+  const GameState opening = session.state();
+  std::vector<NightPress> expected;
+  for (const ChoiceButton b : {ChoiceButton::Left, ChoiceButton::Yes, ChoiceButton::Right}) {
+    const GameState before = session.state();
+    const PressOutcome outcome = session.press(b);
+    expected.push_back({before, b, !outcome.changedNothing});
+  }
+  EXPECT_EQ(session.history(), (NightHistory{opening, expected}));
+  const std::string text = historyText(session.history(), session.state());
+  const std::optional<HistoryAndNow> read = parseHistoryText(text);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->history, session.history());
+  EXPECT_EQ(read->now, session.state());
+
+  session.startNight();
+  EXPECT_TRUE(session.history().presses.empty());
+  EXPECT_EQ(session.history().opening, session.state());
+}
+
+TEST(NightHistoryTest, TextThatIsNoHistoryIsRefused) {
+  for (const char* wrong : {"", "100 150 0 1 0 0\n", "100 150 0 1 0 0\n100 150 0 1 0\n",
+                            "100 150 0 1 0 0\n100 150 0 1 0 0 up 1\n100 150 0 1 0 0\n",
+                            "100 150 0 1 0 0\n100 150 0 1 0 0 yes 2\n100 150 0 1 0 0\n",
+                            "100 150 0 1 0 0\n40000 150 0 1 0 0\n",
+                            "100 150 0 1 0 0\n100 150 0 1 0 0"}) {
+    EXPECT_FALSE(parseHistoryText(wrong)) << wrong;
+  }
+  EXPECT_TRUE(parseHistoryText("100 150 0 1 0 0\n100 150 0 1 0 0 yes 1\n70 150 0 4 0 0\n"));
+}
+
+}  // namespace
+}  // namespace dorvalin

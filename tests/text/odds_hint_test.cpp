@@ -9,6 +9,7 @@
 #include "story/scenes.h"
 #include "story/story.h"
 #include "odds_text/text_wrap.h"
+#include "solver/night_hints.h"
 #include "text/terminal_keys.h"
 
 namespace dorvalin {
@@ -33,33 +34,19 @@ TEST(OddsHintTest, TheOddsKeyIsOneKeyOnBothLayoutsAndNothingElse) {
   for (std::string_view key : {"ш", "Ш", "i", "I"}) {
     EXPECT_TRUE(isOddsKey(key)) << key;
   }
-  for (std::string_view key : kOddsKeys) EXPECT_FALSE(keyBinding(key)) << key;
-  EXPECT_FALSE(isOddsKey("д"));
-}
-
-TEST(OddsHintTest, TheVerdictNamesTheBestAnswerWhereTheNightWasLost) {
-  TurnRecord screen;
-  GeneratorRandom random(7);
-  Game game(dorvalinStory(), screen, random);
-  odds::NightHints hints(dorvalinStory(), nightIsOver);
-  game.newGame();
-  hints.started(game.state());
-  // Left and hit the stranger are as good as it gets; left at the crowd is the rockers'
-  // den, where right or straight would have kept every chance.
-  for (ChoiceButton b : {ChoiceButton::Left, ChoiceButton::Yes, ChoiceButton::Left}) {
-    hints.pressed(game.state());
-    game.pressButton(b);
+  for (const KeyLetter& letter : kRussianEditionKeys.odds.all()) {
+    for (const i18n::Language edition : {i18n::Language::Russian, i18n::Language::English}) {
+      EXPECT_FALSE(keyBinding(letter.lower, edition)) << letter.lower;
+      EXPECT_FALSE(keyBinding(letter.upper, edition)) << letter.upper;
+    }
   }
-  ASSERT_TRUE(hints.nightIsOver(game.state()));
-  EXPECT_EQ(verdictLine(hints.verdict(game.state())),
-            "Ночь начиналась с шансом 100,0 %. Всё решил ход 3: лучшим там был ответ «направо» — "
-            "100,0 %.");
+  EXPECT_FALSE(isOddsKey("д"));
 }
 
 TEST(OddsHintTest, AskingForTheOddsNeverChangesTheNight) {
   // Two nights from one seed and one run of answers; the odds are asked for before every
   // press of the second after the first two (from the opening they take the whole
-  // night's solving, which is the verdict test's).
+  // night's solving).
   TurnRecord plainScreen;
   TurnRecord hintedScreen;
   GeneratorRandom plainRandom(20261213);
@@ -69,13 +56,11 @@ TEST(OddsHintTest, AskingForTheOddsNeverChangesTheNight) {
   odds::NightHints hints(dorvalinStory(), nightIsOver);
   plain.newGame();
   hinted.newGame();
-  hints.started(hinted.state());
   std::uint32_t pick = 1;
   for (int press = 0; press < 60 && !nightIsOver(hinted.state().scene.value()); ++press) {
     pick = pick * 1664525U + 1013904223U;
     const auto button = static_cast<ChoiceButton>((pick >> 24) % kChoiceButtonCount);
     if (press >= 2) hints.odds(hinted.state());
-    hints.pressed(hinted.state());
     plain.pressButton(button);
     hinted.pressButton(button);
     ASSERT_EQ(hinted.state(), plain.state()) << "press " << press;

@@ -14,6 +14,8 @@
 #include "odds_text/odds_hint.h"
 #include "pty_game.h"
 #include "session/night_session.h"
+#include "session/night_verdict.h"
+#include "solver/night_hints.h"
 #include "odds_text/odds_words.h"
 #include "story/scenes.h"
 #include "story/story.h"
@@ -112,15 +114,16 @@ TEST_F(EnglishCatalogueTest, AKnownNightEndsInTheseWords) {
   NightSession session(dorvalinStory(), screen, 7U, NightTally{5, 2});
   odds::NightHints hints(dorvalinStory(), nightIsOver);
   session.startNight();
-  hints.started(session.state());
   for (const ChoiceButton b : {ChoiceButton::Left, ChoiceButton::Yes, ChoiceButton::Left}) {
-    hints.pressed(session.state());
     session.press(b);
   }
   ASSERT_TRUE(session.nightIsOver());
   const std::string said[] = {i18n::translated(session.endingLine()),
                               tallyLine(session.tally(), i18n::translated(kTallyFormat)),
-                              odds::verdictLine(hints.verdict(session.state()))};
+                              verdictLine(judgeNight(session.history(), session.state(),
+                                                     [&](const GameState& state) {
+                                                       return hints.odds(state);
+                                                     }))};
   for (std::size_t i = 0; i < std::size(said); ++i) EXPECT_EQ(said[i], kKnownNightInEnglish[i]);
 }
 

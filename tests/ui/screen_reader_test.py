@@ -192,7 +192,7 @@ class TheGame(unittest.TestCase):
         cls.addClassCleanup(cls.settings.cleanup)
         env = dict(os.environ, DISPLAY=DISPLAY, QT_QPA_PLATFORM="xcb",
                    SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.devnull,
-                   XDG_CONFIG_HOME=cls.settings.name)
+                   XDG_CONFIG_HOME=cls.settings.name, XDG_STATE_HOME=cls.settings.name)
         env.pop("WAYLAND_DISPLAY", None)
         cls.game = subprocess.Popen([PROGRAM], env=env, cwd=tempfile.gettempdir())
         cls.addClassCleanup(cls.stop_game)

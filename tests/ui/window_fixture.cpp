@@ -19,7 +19,9 @@ void WindowTest::SetUp() {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", playedFile().c_str(), 1);
   std::filesystem::create_directories(media.path() / "wav");
-  // The window keeps its settings in the test's own folder, never in the player's.
+  // The window keeps its settings and its tally in the test's own folder, never in the
+  // player's.
+  setenv("XDG_STATE_HOME", (media.path() / "state").c_str(), 1);
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
                      QString::fromStdString((media.path() / "settings").string()));
   writeMoodPictures();

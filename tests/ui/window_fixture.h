@@ -36,6 +36,8 @@ class WindowTest : public ::testing::Test {
   std::filesystem::path settingsFile() const {
     return media.path() / "settings" / "dorvalin" / "dorvalin.ini";
   }
+  // Where the tally of nights lies while the test runs ($XDG_STATE_HOME/dorvalin/tally).
+  std::filesystem::path tallyFile() const { return media.path() / "state" / "dorvalin" / "tally"; }
 
   // Builds the window with `fatal` recording what it is told.
   void open(const Story& story, GameWindow::FatalReport report = {});

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "story/scenes.h"
+#include "session/tally_file.h"
 #include "ui/window/window_settings.h"
 #include "window_fixture.h"
 
@@ -82,11 +83,15 @@ class Nights : public WindowTest {
     return ::testing::AssertionSuccess();
   }
 
-  std::uint32_t storedNights() const {
+  std::uint32_t storedNights() const { return readTallyFile(tallyFile()).nights; }
+
+  void writeOldSettingsTally(const char* stored) const {
     QSettings settings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
-    const QByteArray stored = settings.value("nights/tally").toString().toUtf8();
-    const auto tally = parseStoredTally({stored.constData(), std::size_t(stored.size())});
-    return tally ? tally->nights : 0;
+    settings.setValue("nights/tally", QString::fromUtf8(stored));
+  }
+  bool oldSettingsHoldATally() const {
+    QSettings settings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
+    return settings.contains("nights/tally");
   }
 };
 
@@ -227,7 +232,7 @@ TEST_F(Nights, F2StartsAgainMidNightAndEnterStillAnswers) {
   EXPECT_EQ(storedNights(), 1U);
 }
 
-// The tally lives in the settings file: a second window, as after a restart, goes on
+// The tally lives in the player's state file: a second window, as after a restart, goes on
 // counting from it.
 TEST_F(Nights, TheTallySurvivesARestart) {
   load(nightStory());
@@ -239,26 +244,44 @@ TEST_F(Nights, TheTallySurvivesARestart) {
   EXPECT_EQ(storedNights(), 2U);
 }
 
-// A value nobody could have counted is replaced at once, and the game goes on from zero.
-TEST_F(Nights, ACorruptTallyIsReplacedAndTheGameGoesOn) {
-  for (const char* corrupt : {"nights 3\nhome 9\n", "мусор", ""}) {
-    SCOPED_TRACE(corrupt);
-    {
-      QSettings settings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
-      settings.setValue("nights/tally", QString::fromUtf8(corrupt));
-    }
+// A spoiled tally file counts as nothing and is written over when the next night ends.
+TEST_F(Nights, ASpoiledTallyIsReplacedAndTheGameGoesOn) {
+  for (const char* spoiled : {"nights 3\nhome 9\n", "мусор", ""}) {
+    SCOPED_TRACE(spoiled);
+    std::filesystem::create_directories(tallyFile().parent_path());
+    std::ofstream(tallyFile(), std::ios::binary | std::ios::trunc) << spoiled;
     EXPECT_EQ(loadTally(), NightTally{});
-    QSettings settings(QString::fromStdString(settingsFile().string()), QSettings::IniFormat);
-    EXPECT_EQ(settings.value("nights/tally").toString(), QStringLiteral("nights 0\nhome 0\n"));
+    load(nightStory());
+    click("net");
+    EXPECT_TRUE(
+        nightIsOver(QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")));
+    EXPECT_EQ(readTallyFile(tallyFile()), (NightTally{1, 0}));
   }
-  load(nightStory());
-  click("net");
-  EXPECT_TRUE(nightIsOver(QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")));
 }
 
-// A settings file that cannot be written costs the count, not the night.
-TEST_F(Nights, AnUnwritableSettingsFileDoesNotStopTheGame) {
-  std::filesystem::create_directories(settingsFile());  // a folder where the file should be
+// The tally the window kept in its settings file before is added to the player's one
+// tally once, and leaves the settings; a spoiled one only leaves them.
+TEST_F(Nights, TheOldSettingsTallyIsTakenOverOnce) {
+  ASSERT_TRUE(writeTallyFile(tallyFile(), {1, 0}));  // the terminal's night
+  writeOldSettingsTally("nights 9\nhome 2\n");
+  load(nightStory());
+  EXPECT_FALSE(oldSettingsHoldATally());
+  EXPECT_EQ(readTallyFile(tallyFile()), (NightTally{10, 2}));
+  click("da");
+  EXPECT_TRUE(nightIsOver(QStringLiteral("Вы дома. Ночь окончена.\nНочей: 11, дома: 3")));
+  load(nightStory());  // as after a restart: nothing is taken over again
+  EXPECT_EQ(loadTally(), (NightTally{11, 3}));
+
+  writeOldSettingsTally("мусор");
+  EXPECT_EQ(loadTally(), (NightTally{11, 3}));
+  EXPECT_FALSE(oldSettingsHoldATally());
+}
+
+// A tally or settings file that cannot be written costs the keeping, not the night.
+TEST_F(Nights, AnUnwritableTallyFileDoesNotStopTheGame) {
+  // Folders where the files should be.
+  std::filesystem::create_directories(tallyFile());
+  std::filesystem::create_directories(settingsFile());
   load(nightStory());
   click("net");
   EXPECT_TRUE(nightIsOver(QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0")));

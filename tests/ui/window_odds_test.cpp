@@ -162,8 +162,8 @@ TEST_F(Odds, ANightWhoseOddsWereAskedEndsSayingHowItWent) {
   ASSERT_TRUE(oddsShown(kOpeningOdds));
   click("net");
   const QString verdict = QStringLiteral(
-      "Ночь начиналась с шансом 100,0 %. Всё решил ход 1: лучшим там был ответ «налево» — "
-      "100,0 %.");
+      "Ночь начиналась с шансом 100,0 %. Всё решил ход 1: вы ответили «нет» при шансе 0,0 %, "
+      "а «налево» давал 100,0 %.");
   EXPECT_EQ(ending(), QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0\n") +
                           verdict);
   EXPECT_EQ(control<QLabel>("ending")->accessibleName(), ending());
@@ -219,7 +219,7 @@ TEST_F(Odds, TheEndingBoxHoldsTheLongestVerdictClearOfItsFrame) {
 }
 
 // A window not yet shown has not started solving: the whole night is played before the
-// solve, and the verdict still knows every press of it.
+// solve, and the verdict still knows every press of it, from the session's history.
 TEST_F(Odds, TheVerdictCountsThePressesMadeBeforeTheNightWasSolved) {
   load(coinStory());
   window->onAnswer(ChoiceButton::Left);
@@ -229,8 +229,8 @@ TEST_F(Odds, TheVerdictCountsThePressesMadeBeforeTheNightWasSolved) {
   EXPECT_EQ(ending(), QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0\n"
                                      "Считаю шансы…"));
   const QString verdict = QStringLiteral(
-      "Ночь начиналась с шансом 100,0 %. Всё решил ход 2: лучшим там был ответ «направо» — "
-      "100,0 %.");
+      "Ночь начиналась с шансом 100,0 %. Всё решил ход 2: вы ответили «да» при шансе 50,0 %, "
+      "а «направо» давал 100,0 %.");
   waitFor([&] { return ending().endsWith(verdict); });
   EXPECT_EQ(ending(),
             QStringLiteral("До дома вы не дошли. Ночь окончена.\nНочей: 1, дома: 0\n") + verdict);

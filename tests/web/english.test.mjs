@@ -99,3 +99,22 @@ test('a night left by the door is closed in English, with the tally', async () =
   assert.equal(cover.button, inEnglish('Новая ночь'));
   assert.ok(!CYRILLIC.test(cover.tally), cover.tally);
 });
+
+// The English Yes is Y, as in the terminal and the window (session/edition_keys.h); D,
+// which only spelt да, answers nothing in English.
+test('in English Y answers Yes and D answers nothing', async () => {
+  const night = readNight('routes/stranger_knocked_down');
+  assert.equal(night.presses[0], 'da');
+  const { page, consoleErrors } =
+    await openGame(browser, { query: '?lang=en', randomQueue: true, muted: true });
+  await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
+  const opening = await screen(page);
+  await page.keyboard.press('d');
+  await waitForIdle(page);
+  assert.deepEqual(await screen(page), opening);
+  await page.keyboard.press('y');
+  await waitForIdle(page);
+  const next = night.turns[0].shown;
+  assert.deepEqual(await screen(page), { ...next, text: inEnglish(next.text) });
+  assert.deepEqual(consoleErrors, []);
+});

@@ -24,8 +24,8 @@ const ODDS_SHAPE = /^ Шанс добраться домой при лучшей
 // The rockers' den on the first night of seed 1: Left, No, Yes, Left, and dead. Every
 // answer kept the chance whole until the fourth turned into the den, where Right did too.
 const DEATH = { query: '?seed=1', presses: ['levo', 'net', 'da', 'levo'] };
-const DEATH_VERDICT = 'Ночь начиналась с шансом 100,0 %. Всё решил ход 4: лучшим там был ' +
-                      'ответ «направо» — 100,0 %.';
+const DEATH_VERDICT = 'Ночь начиналась с шансом 100,0 %. Всё решил ход 4: вы ответили ' +
+                      '«налево» при шансе 0,0 %, а «направо» давал 100,0 %.';
 
 const shownOdds = (page) => page.evaluate(() => {
   const hint = document.getElementById('oddsHint');

@@ -5,51 +5,59 @@
 #include <array>
 
 #include "i18n/translation.h"
+#include "session/edition_keys.h"
 
 namespace dorvalin {
 
 namespace {
 
-struct AnswerKey {
+// The ways, with Alt.
+struct WayKey {
   ChoiceButton button;
-  Qt::Key arrow;          // with Alt; Qt::Key_unknown for a letter
-  const char16_t* letters;  // the Russian and the Latin letter, lower case
+  Qt::Key arrow;
   const char16_t* name;
-  // The English edition names only the Latin letter: its player has no Cyrillic keys.
-  const char16_t* latinName;
 };
 
-constexpr std::array kAnswerKeys = {
-    AnswerKey{ChoiceButton::Yes, Qt::Key_unknown, u"дd", u"Д/D", u"D"},
-    AnswerKey{ChoiceButton::No, Qt::Key_unknown, u"нn", u"Н/N", u"N"},
-    AnswerKey{ChoiceButton::Left, Qt::Key_Left, u"", u"Alt+←", u"Alt+←"},
-    AnswerKey{ChoiceButton::Right, Qt::Key_Right, u"", u"Alt+→", u"Alt+→"},
-    AnswerKey{ChoiceButton::Straight, Qt::Key_Up, u"", u"Alt+↑", u"Alt+↑"},
+constexpr std::array kWayKeys = {
+    WayKey{ChoiceButton::Left, Qt::Key_Left, u"Alt+←"},
+    WayKey{ChoiceButton::Right, Qt::Key_Right, u"Alt+→"},
+    WayKey{ChoiceButton::Straight, Qt::Key_Up, u"Alt+↑"},
 };
+
+const EditionKeys& spokenKeys() { return editionKeys(i18n::chosenLanguage()); }
+
+// One of the letters, with no modifier but Shift.
+bool isLetterKey(const QKeyEvent& key, const KeyLetters& letters) {
+  if (key.type() != QEvent::KeyPress) return false;
+  const QByteArray text = key.text().toUtf8();
+  return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+         letters.sent({text.constData(), std::size_t(text.size())});
+}
 
 }  // namespace
 
 std::optional<ChoiceButton> answerOfKey(const QKeyEvent& key) {
   if (key.type() != QEvent::KeyPress) return std::nullopt;
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-  const QString text = key.text().toLower();
-  for (const AnswerKey& answer : kAnswerKeys) {
-    if (answer.arrow != Qt::Key_unknown) {
-      if (modifiers == Qt::AltModifier && key.key() == answer.arrow) return answer.button;
-    } else if ((modifiers & ~Qt::ShiftModifier) == Qt::NoModifier && text.size() == 1 &&
-               QStringView(answer.letters).contains(text.front())) {
-      return answer.button;
-    }
+  for (const WayKey& way : kWayKeys) {
+    if (modifiers == Qt::AltModifier && key.key() == way.arrow) return way.button;
+  }
+  for (const ChoiceButton button : {ChoiceButton::Yes, ChoiceButton::No}) {
+    if (isLetterKey(key, *answerLetters(spokenKeys(), button))) return button;
   }
   return std::nullopt;
 }
 
+bool isMuteKey(const QKeyEvent& key) { return isLetterKey(key, spokenKeys().mute); }
+
+bool isOddsKey(const QKeyEvent& key) { return isLetterKey(key, spokenKeys().odds); }
+
 QString answerKeyName(ChoiceButton button) {
-  for (const AnswerKey& answer : kAnswerKeys) {
-    if (answer.button == button) {
-      const bool english = i18n::chosenLanguage() == i18n::Language::English;
-      return QString::fromUtf16(english ? answer.latinName : answer.name);
-    }
+  if (const KeyLetters* letters = answerLetters(spokenKeys(), button)) {
+    return QString::fromStdString(keyName(*letters, i18n::chosenLanguage()));
+  }
+  for (const WayKey& way : kWayKeys) {
+    if (way.button == button) return QString::fromUtf16(way.name);
   }
   return {};
 }

@@ -1,10 +1,9 @@
 #pragma once
-// The window's answer keys, the terminal's as far as a window allows: Д or D for да, Н or
-// N for нет, whichever layout is on (no key means two things between the Russian and the
-// Latin layout), and Alt with an arrow for the ways. The bare arrows stay with focus
-// movement and a screen reader's review, Ctrl with an arrow with moving by word in the
-// story; Alt with an arrow means nothing to the window's controls nor to a screen
-// reader's usual keys, and no layout moves the arrows.
+// The window's letter keys, the edition's (session/edition_keys.h): да and нет, mute and
+// the odds, whichever layout is on; and Alt with an arrow for the ways. The bare arrows
+// stay with focus movement and a screen reader's review, Ctrl with an arrow with moving
+// by word in the story; Alt with an arrow means nothing to the window's controls nor to a
+// screen reader's usual keys, and no layout moves the arrows.
 
 #include <QString>
 
@@ -18,7 +17,11 @@ namespace dorvalin {
 
 // The answer a key gives; nothing for every other key.
 std::optional<ChoiceButton> answerOfKey(const QKeyEvent& key);
-// How the key is written in a button's tooltip: "Д/D", "Alt+←".
+// M, or Ь on its key: the cues off and on.
+bool isMuteKey(const QKeyEvent& key);
+// I, or Ш on its key: the odds.
+bool isOddsKey(const QKeyEvent& key);
+// How the key is written in a button's tooltip: "Д/D", "Y", "Alt+←".
 QString answerKeyName(ChoiceButton button);
 
 }  // namespace dorvalin

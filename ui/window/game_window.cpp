@@ -19,6 +19,7 @@
 
 #include "core/mood_picture.h"
 #include "i18n/translation.h"
+#include "session/night_verdict.h"
 #include "story/scenes.h"
 #include "ui/media/media_lookup.h"
 #include "ui/media/mood_picture_loader.h"
@@ -84,22 +85,6 @@ bool isExitKey(const QEvent& event) {
   return (key.key() == Qt::Key_Escape || key.key() == Qt::Key_End) &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
-
-// One key by its letter on the Latin layout and on the Russian one, with no modifier but
-// Shift.
-bool isLetterKey(const QEvent& event, QChar latin, QChar russian) {
-  if (event.type() != QEvent::KeyPress) return false;
-  const auto& key = static_cast<const QKeyEvent&>(event);
-  const QString text = key.text().toLower();
-  return (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
-         text.size() == 1 && (text.front() == latin || text.front() == russian);
-}
-
-// M, or Ь, its key on the Russian layout: the cues off and on.
-bool isMuteKey(const QEvent& event) { return isLetterKey(event, u'm', u'ь'); }
-
-// I, or Ш, its key on the Russian layout: the odds.
-bool isOddsKey(const QEvent& event) { return isLetterKey(event, u'i', u'ш'); }
 
 // F2 or Ctrl+N, a new night at any time; Enter and Return too once the night is over.
 bool isNewNightKey(const QEvent& event, bool nightIsOver) {
@@ -342,7 +327,6 @@ void GameWindow::newGame() {
   const bool fromNewNightButton = newNight_->hasFocus();
   guarded([this] { session_.startNight(); });
   if (exitStatus_) return;
-  odds_.started(session_.state());
   oddsAsked_ = false;
   oddsWaited_ = false;
   verdict_.clear();
@@ -386,11 +370,13 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     onExit();
     return true;
   }
-  if (isMuteKey(*event)) {
+  const bool keyPress = event->type() == QEvent::KeyPress;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (keyPress && isMuteKey(*key)) {
     toggleMute();
     return true;
   }
-  if (isOddsKey(*event)) {
+  if (keyPress && isOddsKey(*key)) {
     onOdds();
     return true;
   }
@@ -398,8 +384,8 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     newGame();
     return true;
   }
-  if (event->type() == QEvent::KeyPress) {
-    if (const auto answer = answerOfKey(static_cast<const QKeyEvent&>(*event))) {
+  if (keyPress) {
+    if (const auto answer = answerOfKey(*key)) {
       // An answer that is off at a night's end takes no key either.
       if (!session_.nightIsOver()) onAnswer(*answer);
       return true;
@@ -430,7 +416,6 @@ void GameWindow::onAnswer(ChoiceButton button) {
   nothingChanged_->hide();
   oddsPanel_->hide();
   oddsWaited_ = false;
-  odds_.pressed(session_.state());
   PressOutcome outcome;
   guarded([&] { outcome = session_.press(button); });
   if (outcome.endedNight) saveTally(session_.tally());
@@ -527,11 +512,16 @@ void GameWindow::showOdds() {
 }
 
 void GameWindow::showVerdict() {
-  const std::optional<odds::NightVerdict> verdict = odds_.verdict(session_.state());
-  oddsWaited_ = !verdict;
-  if (oddsWaited_) solveOddsAhead();
-  verdict_ = fromUtf8(verdict ? odds::verdictLine(*verdict)
-                              : odds::workingOutTheOddsLine());
+  oddsWaited_ = !odds_.solved();
+  if (oddsWaited_) {
+    solveOddsAhead();
+    verdict_ = fromUtf8(odds::workingOutTheOddsLine());
+    return;
+  }
+  verdict_ = fromUtf8(verdictLine(judgeNight(session_.history(), session_.state(),
+                                             [this](const GameState& state) {
+                                               return *odds_.odds(state);
+                                             })));
 }
 
 void GameWindow::oddsSolved() {

@@ -25,42 +25,17 @@ void OddsAhead::solve(std::function<void()> whenSolved) {
   });
 }
 
-void OddsAhead::started(const GameState& opening) {
-  opening_ = opening;
-  pressedBefore_.clear();
-  if (odds::NightHints* h = hints()) h->started(opening);
-}
-
-void OddsAhead::pressed(const GameState& before) {
-  if (odds::NightHints* h = hints()) {
-    h->pressed(before);
-  } else {
-    pressedBefore_.push_back(before);
-  }
-}
-
 odds::NightHints* OddsAhead::hints() {
   if (!solved()) return nullptr;
   if (!hints_) {
     // Read from the built table the first time they are needed: well under a millisecond.
     hints_ = std::make_unique<odds::NightHints>(builtNightOdds(story_));
   }
-  if (!caughtUp_) {
-    caughtUp_ = true;
-    hints_->started(opening_);
-    for (const GameState& before : pressedBefore_) hints_->pressed(before);
-    pressedBefore_.clear();
-  }
   return hints_.get();
 }
 
 std::optional<odds::Odds> OddsAhead::odds(const GameState& state) {
   if (odds::NightHints* h = hints()) return h->odds(state);
-  return std::nullopt;
-}
-
-std::optional<odds::NightVerdict> OddsAhead::verdict(const GameState& now) {
-  if (odds::NightHints* h = hints()) return h->verdict(now);
   return std::nullopt;
 }
 

@@ -5,16 +5,14 @@
 // Nothing here knows Qt; the window is told through `whenSolved`, on the solving thread,
 // and takes the odds on its own thread after that.
 //
-// The presses are recorded from the start, so the verdict covers a night begun before a
-// solve was done. The odds play copies of the turns with draws of their own: asking
-// never changes the game.
+// The solver plays copies of the turns with draws of its own: asking never changes the
+// game. What the night has been is the session's to keep.
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
-#include <vector>
 
 #include "solver/night_hints.h"
 
@@ -34,25 +32,17 @@ class OddsAhead {
   void solve(std::function<void()> whenSolved);
   bool solved() const { return solved_.load(std::memory_order_acquire); }
 
-  // The night as it is played, on the caller's thread.
-  void started(const GameState& opening);
-  void pressed(const GameState& before);
-
-  // Nothing until the night is solved.
+  // Nothing until the night is solved; on the caller's thread.
   std::optional<odds::Odds> odds(const GameState& state);
-  std::optional<odds::NightVerdict> verdict(const GameState& now);
 
  private:
-  // The hints, brought up to the night being played; nullptr until solved.
+  // The hints; nullptr until solved.
   odds::NightHints* hints();
 
   const Story& story_;
   std::atomic<bool> solved_{false};
   // The solving thread's until solved_ is set, the caller's after.
   std::unique_ptr<odds::NightHints> hints_;
-  bool caughtUp_ = false;
-  GameState opening_{};
-  std::vector<GameState> pressedBefore_;  // until the hints are there
   // Last, so that it stops and is joined before the rest goes.
   std::jthread thread_;
 };

@@ -1,6 +1,7 @@
 #pragma once
-// What the window keeps between runs, in the player's Qt settings file: the nights' tally
-// and whether the cues are muted.
+// What the window keeps between runs: the nights' tally in the player's state file, the
+// one the terminal keeps too (session/tally_file.h), and whether the cues are muted, in
+// the player's Qt settings file.
 // A value that cannot be read is replaced, and a file that cannot be written costs only
 // the keeping: the game goes on either way.
 
@@ -8,7 +9,8 @@
 
 namespace dorvalin {
 
-// The stored tally; none yet, or one that cannot be read (which is overwritten), is zero.
+// The stored tally; none yet, or one that cannot be read, is zero. A tally the window
+// kept in its settings file before is taken over once, added to the state file's.
 NightTally loadTally();
 void saveTally(const NightTally& tally);
 

@@ -1,9 +1,7 @@
 // The odds of the night as the page's worker calls them, in the terminal's words
 // (odds_text/odds_hint.h) and the page's edition. A module of its own: the game's module,
-// which the first screen waits for, carries no solver. A state travels as its fields in
-// kStateFields' order (core/state_fields.h), as the game's module writes them; a night as
-// such states, one a line: the state before each press (the first is the opening) and the
-// state now.
+// which the first screen waits for, carries no solver. The night travels as the session's
+// history (session/night_history.h), as the game's module hands it out.
 
 #include <emscripten/emscripten.h>
 
@@ -11,12 +9,12 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "core/state_fields.h"
 #include "odds_text/odds_hint.h"
+#include "odds_text/text_wrap.h"
+#include "session/night_history.h"
+#include "session/night_verdict.h"
 #include "solver/night_hints.h"
 #include "solver/solved_night.h"
 #include "story/scenes.h"
@@ -43,30 +41,6 @@ const char* handedOut(std::string text) {
   return answer.c_str();
 }
 
-std::optional<GameState> readState(const std::string& line) {
-  std::istringstream in(line);
-  GameState state{};
-  for (const StateField& field : kStateFields) {
-    int value = 0;
-    if (!(in >> value) || value < -32768 || value > 32767) return std::nullopt;
-    state.*field.member = Int16(value);
-  }
-  std::string rest;
-  if (in >> rest) return std::nullopt;
-  return state;
-}
-
-std::optional<std::vector<GameState>> readNight(const char* text) {
-  std::vector<GameState> states;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) continue;
-    const std::optional<GameState> state = readState(line);
-    if (!state) return std::nullopt;
-    states.push_back(*state);
-  }
-  if (states.empty()) return std::nullopt;
-  return states;
 }
 
 }  // namespace
@@ -92,22 +66,21 @@ EMSCRIPTEN_KEEPALIVE int dorvalin_odds_load(const std::uint8_t* table, int size)
   }
 }
 
-// Each answer's chance from this state. Empty for a state the page wrote wrong.
-EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* state) {
-  const std::optional<GameState> now = readState(state);
+// Each answer's chance from where the night stands. Empty for a night the page passed on
+// wrong.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* night) {
+  const std::optional<HistoryAndNow> read = parseHistoryText(night);
   // The page's box wraps by itself: the columns stand as on the widest terminal.
-  return handedOut(now ? oddsHint(hints().odds(*now), kWidestTerminal) : "");
+  return handedOut(read ? oddsHint(hints().odds(read->now), kWidestTerminal) : "");
 }
 
 // How a night went, ended by the game or left by the door. Empty for a night the page
-// wrote wrong.
+// passed on wrong.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_verdict(const char* night) {
-  const std::optional<std::vector<GameState>> states = readNight(night);
-  if (!states) return handedOut("");
-  odds::NightHints& solver = hints();
-  solver.started(states->front());
-  for (std::size_t i = 0; i + 1 < states->size(); ++i) solver.pressed((*states)[i]);
-  return handedOut(odds::verdictLine(solver.verdict(states->back())));
+  const std::optional<HistoryAndNow> read = parseHistoryText(night);
+  if (!read) return handedOut("");
+  return handedOut(verdictLine(judgeNight(
+      read->history, read->now, [](const GameState& state) { return hints().odds(state); })));
 }
 
 }  // extern "C"

@@ -2,14 +2,17 @@
 // site is built from the game's own tables (web/build_site.mjs):
 //   answerButtons  the answer buttons in tab order: number, control, tooltip, picture
 //   randomModes    the numbers of the ways a night draws its fractions, by name
-//   oddsKeys       the keys that ask for the odds, as the terminal reads them
+//   editionKeys    each edition's letter keys (session/edition_keys.h), by edition and
+//                  use, each key's letters in lower case:
+//                  {"ru": {"yes": ["д", "d"], ..., "mute": [...], "odds": [...]}, "en": ...}
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "core/choice_button.h"
-#include "odds_text/odds_hint.h"
+#include "i18n/language.h"
+#include "session/edition_keys.h"
 #include "web/engine/random_mode.h"
 
 namespace {
@@ -41,11 +44,26 @@ int main() {
     out += std::string(comma) + quoted(name) + ":" + std::to_string(static_cast<int>(mode));
     comma = ",";
   }
-  out += "},\"oddsKeys\":[";
+  out += "},\"editionKeys\":{";
   comma = "";
-  for (std::string_view key : kOddsKeys) {
-    out += std::string(comma) + quoted(key);
+  for (const i18n::Language edition : {i18n::Language::Russian, i18n::Language::English}) {
+    const EditionKeys& keys = editionKeys(edition);
+    out += std::string(comma) + quoted(i18n::nameOf(edition)) + ":{";
+    const char* use = "";
+    for (const auto& [name, letters] : {std::pair{"yes", keys.yes}, std::pair{"no", keys.no},
+                                        std::pair{"mute", keys.mute},
+                                        std::pair{"odds", keys.odds}}) {
+      out += std::string(use) + quoted(name) + ":[";
+      const char* next = "";
+      for (const KeyLetter& letter : letters.all()) {
+        out += std::string(next) + quoted(letter.lower);
+        next = ",";
+      }
+      out += "]";
+      use = ",";
+    }
+    out += "}";
     comma = ",";
   }
-  std::puts((out + "]}").c_str());
+  std::puts((out + "}}").c_str());
 }

@@ -162,14 +162,11 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_tally_line() {
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_stored_tally() {
   return handedOut(storedTally(evening.session->tally()));
 }
-// The state's fields in kStateFields' order, as the page's odds worker reads them.
-EMSCRIPTEN_KEEPALIVE const char* dorvalin_state() {
-  const GameState& s = evening.session->state();
-  std::string fields;
-  for (const StateField& field : kStateFields) {
-    fields += (fields.empty() ? "" : " ") + std::to_string((s.*field.member).value());
-  }
-  return handedOut(std::move(fields));
+// The night so far as the session kept it, the state now last
+// (session/night_history.h): what the page's odds worker reads, for the odds from here
+// (the last line) and for the verdict (all of it).
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_history() {
+  return handedOut(historyText(evening.session->history(), evening.session->state()));
 }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_nothing_changed_line() {
   return handedOut(i18n::translated(kNothingChangedLine));

@@ -49,8 +49,9 @@ export async function loadEngine() {
       tallyLine: text(game._dorvalin_tally_line()),
       storedTally: text(game._dorvalin_stored_tally()),
     }),
-    // Where the night stands, as the odds worker reads it (odds.js).
-    state: () => text(game._dorvalin_state()),
+    // The night so far as the game kept it, the state now last: what the odds worker
+    // reads (odds.js).
+    history: () => text(game._dorvalin_history()),
     nothingChangedLine: () => text(game._dorvalin_nothing_changed_line()),
     // Every text from now on in this edition: the catalogue as edition.js hands it over,
     // empty for Russian.

@@ -3,6 +3,7 @@
 // player made meanwhile.
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
+import { editionKeys } from './edition_keys.js';
 import { catalogueForTheGame, chosenLanguage, formatted, rememberLanguage, speak, spoken,
   translated, translatePage } from './edition.js';
 import { GameWindow } from './game_window.js';
@@ -138,13 +139,12 @@ async function main() {
     if (gameWindow.leaveQuestion.returnValue === 'leave') night.quit();
     else if (night.accepting) gameWindow.endButton.focus();
   });
-  // Yes and No by their letters in either layout, as in the terminal: the Russian layout's
-  // letters are written as escapes, being no text for the player.
-  const letterAnswers = { '\u0434': 'da', d: 'da', '\u043d': 'net', n: 'net' };
+  // Yes, No and mute by the edition's letters, as the terminal and the window bind them.
   document.addEventListener('keydown', (event) => {
     const letter = event.key.toLowerCase();
+    const keys = editionKeys[spoken()];
     const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
-    if ((letter === 'm' || letter === '\u044c') && plain) {
+    if (keys.mute.includes(letter) && plain) {
       event.preventDefault();
       setMuted(!cues.muted);
       return;
@@ -156,7 +156,7 @@ async function main() {
       oddsHint.ask();
       return;
     }
-    const control = letterAnswers[letter];
+    const control = keys.yes.includes(letter) ? 'da' : keys.no.includes(letter) ? 'net' : null;
     if (control && plain) {
       if (!night.accepting) return;
       event.preventDefault();

@@ -18,8 +18,6 @@ export class Night {
   // A switch of edition came while a turn played back: the screen is told again after it.
   #retellAfter = false;
   #starting = false;
-  // The game's state before each press of this night, for the odds (engine.js's state()).
-  #before = [];
 
   // engine: opened on the player's evening (engine.js).
   constructor(engine, gameWindow, cues) {
@@ -33,7 +31,6 @@ export class Night {
     this.#generation += 1;
     this.#waiting = [];
     this.#over = false;
-    this.#before = [];
     this.#window.hideNightOver();
     this.#window.setBusy(true);
     this.#starting = true;
@@ -65,12 +62,13 @@ export class Night {
     return !this.#over && !this.#fatal;
   }
 
-  // What to ask the odds (odds.js) where the night stands: while it goes on, the state
-  // now; once the game has ended it or the player left, the whole night.
+  // What to ask the odds (odds.js) where the night stands: while it goes on, the odds
+  // from here; once the game has ended it or the player left, how it went. Both read the
+  // night as the game kept it.
   get oddsQuestion() {
-    const now = this.#engine.state();
-    if (this.accepting && !this.#engine.facts().nightIsOver) return { answers: now };
-    return { verdict: [...this.#before, now] };
+    const history = this.#engine.history();
+    if (this.accepting && !this.#engine.facts().nightIsOver) return { answers: history };
+    return { verdict: history };
   }
 
   // An answer button: runs now, or after the turns already waiting. Resolves when this
@@ -100,7 +98,6 @@ export class Night {
     const generation = this.#generation;
     while (this.#waiting.length > 0 && generation === this.#generation) {
       const { button, done } = this.#waiting.shift();
-      this.#before.push(this.#engine.state());
       await this.#play(this.#engine.press(button), generation);
       if (generation === this.#generation && !this.#fatal) this.#afterPress();
       done();

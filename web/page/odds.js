@@ -21,14 +21,15 @@ export class Odds {
     this.#worker.onerror = () => this.#fail();
   }
 
-  // Each answer's chance from this state (engine.js's state()), in the game's words.
-  answers(state) {
-    return this.#ask({ answers: state });
+  // Each answer's chance from where the night stands (engine.js's history()), in the
+  // game's words.
+  answers(history) {
+    return this.#ask({ answers: history });
   }
 
-  // How a night went: the state before each press, then the state now.
-  verdict(states) {
-    return this.#ask({ verdict: states.join('\n') });
+  // How the night went, from the same history.
+  verdict(history) {
+    return this.#ask({ verdict: history });
   }
 
   #ask(question) {

@@ -3,13 +3,14 @@
 // the controls; once it is over, how it went, on its cover. A press or a new night takes
 // away what no longer holds.
 import { translated } from './edition.js';
-import { oddsKeys } from './odds_keys.js';
+import { editionKeys } from './edition_keys.js';
 
 // While the worker is still solving the night, as the terminal says it.
 const COUNTING = 'Считаю шансы…';
 const UNAVAILABLE = 'Шансы посчитать не удалось: файл с расчётом не загрузился.';
 
-export const isOddsKey = (key) => oddsKeys.includes(key);
+// The same key in both editions (I, or Ш on it).
+export const isOddsKey = (key) => editionKeys.ru.odds.includes(key.toLowerCase());
 
 export class OddsHint {
   #odds;

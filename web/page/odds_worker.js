@@ -2,7 +2,7 @@
 // night solved when the site was built (night-odds.bin, some 90 KB), then answers each
 // question at once: five presses from the state asked about, and look-ups in the table.
 // Questions asked meanwhile are answered as soon as both are there.
-//   in:  { id, language, answers: STATE } or { id, language, verdict: NIGHT }   (see odds.js)
+//   in:  { id, language, answers: NIGHT } or { id, language, verdict: NIGHT }   (see odds.js)
 //   out: { solvedIn: MS } once ready, { id, text } for each question,
 //        { failed: MESSAGE } when the odds cannot be loaded
 let answer = null;

@@ -1,4 +1,4 @@
-#include "text/tally_file.h"
+#include "session/tally_file.h"
 
 #include <unistd.h>
 

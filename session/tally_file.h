@@ -1,7 +1,8 @@
 #pragma once
-// Where the terminal keeps the tally of nights: a small file among the player's state
-// files. Losing it or finding it spoiled never stops a night; a spoiled one is written
-// over at the end of the next night.
+// Where the window and the terminal keep the tally of nights, one for the player: a small
+// file among the player's state files (a count is state, not a setting). Losing it or
+// finding it spoiled never stops a night; a spoiled one is written over at the end of the
+// next night.
 
 #include <filesystem>
 #include <optional>

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "text/tally_file.h"
+#include "session/tally_file.h"
 
 namespace dorvalin {
 namespace {
