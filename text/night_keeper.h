@@ -19,7 +19,7 @@
 #include "i18n/marker.h"
 #include "session/daily_night.h"
 #include "session/night_session.h"
-#include "solver/night_hints.h"
+#include "session/night_verdict.h"
 
 namespace dorvalin {
 
@@ -29,7 +29,8 @@ inline constexpr std::array<std::string_view, 4> kSaveTranscriptKeys = {"з", "�
 inline constexpr std::string_view kSaveTranscriptHint = N_("З/P — записать текст ночи в файл");
 
 constexpr bool isSaveTranscriptKey(std::string_view sent) {
-  return std::ranges::find(kSaveTranscriptKeys, sent) != kSaveTranscriptKeys.end();
+  return std::find(kSaveTranscriptKeys.begin(), kSaveTranscriptKeys.end(), sent) !=
+         kSaveTranscriptKeys.end();
 }
 
 // What the player asked the terminal to keep, besides the nights themselves.

@@ -292,7 +292,8 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       if (sent && isSaveTranscriptKey(*sent) && session.nightIsOver()) {
         workingOutTheOdds();
         const std::string verdict = verdictLine(verdictNow());
-        std::cout << paragraph(keeper.saveTranscript(".", localToday(), {verdict}), terminalWidth())
+        // Not wrapped: the file's path is copied whole from the one line.
+        std::cout << " " << keeper.saveTranscript(".", localToday(), {verdict}) << "\n"
                   << std::flush;
         continue;
       }

@@ -109,7 +109,7 @@ route="$source/tests/transcripts/routes/winning_night_stun_gun"
   fail "dorvalin-text from the package plays no English"
 
 # The odds from the unpacked root: on the stairs, home is certain.
-odds=$("$root/usr/games/dorvalin-odds" scene=90) || fail "dorvalin-odds from the package fails"
+odds=$("$root/usr/games/dorvalin-odds" --lang en scene=90) || fail "dorvalin-odds from the package fails"
 [[ "$odds" == *"best play:  100.0000 %"* ]] || fail "dorvalin-odds from the package says: $odds"
 
 # The window from the unpacked root, off screen, started from an empty folder: it must

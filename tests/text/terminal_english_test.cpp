@@ -104,9 +104,9 @@ TEST_F(EnglishCatalogueTest, EveryKeyTheEnglishLineNamesDoesWhatItSays) {
 // every chance. Five nights played before it, two of them home.
 constexpr std::string_view kKnownNightInEnglish[] = {
     "You never made it home. The night is over.",
-    "Nights: 6, home: 2",
-    "The night began with a chance of 100.0%. Move 3 decided everything: the best answer there "
-    "was “right”, at 100.0%.",
+    "Nights: 6, made it home: 2",
+    "The night began with a chance of 100.0%. Move 3 decided it: you answered “left” at 0.0%, "
+    "where “right” gave 100.0%.",
 };
 
 TEST_F(EnglishCatalogueTest, AKnownNightEndsInTheseWords) {

@@ -6,6 +6,7 @@
 
 #include "i18n/translation.h"
 #include "session/night_session.h"
+#include "session/night_verdict.h"
 #include "story/media_names.h"
 #include "story/straight_passages.h"
 #include "core/mood_picture.h"
@@ -151,12 +152,13 @@ TEST(TerminalScreenTest, TheOddsTheVerdictTheEndingAndTheTallyWrapLikeThePassage
   odds.best = 0.722;
   odds.bestAnswer = ChoiceButton::Right;
   odds.answers = {{{0.722, true}, {0.722, true}, {0.05, false}, {0.722, false}, {1.0, false}}};
-  const odds::NightVerdict verdict{1.0, odds::NightVerdict::Turn{3, ChoiceButton::Right, 1.0}};
+  const NightVerdict verdict{
+      1.0, NightVerdict::Move{3, true, ChoiceButton::Left, 0.0, ChoiceButton::Right, 1.0}, true};
   for (const i18n::Language edition : {i18n::Language::Russian, i18n::Language::English}) {
     ASSERT_TRUE(i18n::chooseCatalogue(edition, DORVALIN_BUILD_LOCALEDIR));
     const std::string ending = i18n::translated(kLostEndingLine);
     const std::string tally = tallyLine({12345, 678}, i18n::translated(kTallyFormat));
-    const std::string said = odds::verdictLine(verdict);
+    const std::string said = verdictLine(verdict);
     // Everything the odds say, in the order they say it.
     std::string oddsWords = odds::bestChanceSentence(odds);
     for (const ChoiceButtonRow& row : kChoiceButtons) {

@@ -11,6 +11,7 @@
 
 #include "i18n/translation.h"
 #include "session/night_session.h"
+#include "session/night_verdict.h"
 #include "session/night_tally.h"
 #include "solver/night_solver.h"
 #include "odds_text/odds_words.h"
@@ -202,17 +203,23 @@ TEST_F(Odds, TheEndingBoxHoldsTheLongestVerdictClearOfItsFrame) {
   EXPECT_GE(box->rect().right() - inside.right(), 5);
   for (const i18n::Language language : {i18n::Language::Russian, i18n::Language::English}) {
     ASSERT_TRUE(i18n::chooseCatalogue(language, DORVALIN_BUILD_LOCALEDIR));
-    for (const ChoiceButton best : {ChoiceButton::Yes, ChoiceButton::No, ChoiceButton::Left,
-                                    ChoiceButton::Right, ChoiceButton::Straight}) {
-      const odds::NightVerdict verdict{1.0, odds::NightVerdict::Turn{98, best, 1.0}};
-      const QString text =
-          QStringList{QString::fromStdString(i18n::translated(kLostEndingLine)),
-                      QString::fromStdString(
-                          tallyLine({9999, 9999}, i18n::translated(kTallyFormat))),
-                      QString::fromStdString(odds::verdictLine(verdict))}
-              .join(u'\n');
-      box->setText(text);
-      EXPECT_LE(box->heightForWidth(box->width()), box->height()) << text.toStdString();
+    constexpr ChoiceButton kAll[] = {ChoiceButton::Yes, ChoiceButton::No, ChoiceButton::Left,
+                                     ChoiceButton::Right, ChoiceButton::Straight};
+    for (const ChoiceButton chosen : kAll) {
+      for (const ChoiceButton best : kAll) {
+        for (const bool badChoice : {true, false}) {
+          const NightVerdict verdict{
+              1.0, NightVerdict::Move{98, badChoice, chosen, 0.333, best, 0.999}, true};
+          const QString text =
+              QStringList{QString::fromStdString(i18n::translated(kLostEndingLine)),
+                          QString::fromStdString(
+                              tallyLine({9999, 9999}, i18n::translated(kTallyFormat))),
+                          QString::fromStdString(verdictLine(verdict))}
+                  .join(u'\n');
+          box->setText(text);
+          EXPECT_LE(box->heightForWidth(box->width()), box->height()) << text.toStdString();
+        }
+      }
     }
   }
   i18n::chooseCatalogue(i18n::Language::Russian, {});

@@ -106,10 +106,12 @@ class Pictures : public OnVirtualDisplay<int, 1280, 1024> {
   // (the first paint, a turn's end); then says how many pixels differ.
   int moodPictureDifferences(int n) const {
     const QImage expected = moodPicture(n);
+    // 16 px down, centred across the panel from 377 px to the window's right edge at 491.
+    const QPoint at(377 + (491 - 377 - expected.width() / scale()) / 2, 16);
     int differing = -1;
     waitFor([&] {
       const QImage screen = photograph();
-      differing = screen.isNull() ? -1 : differences(screen, onScreen(QPoint(392, 16)), expected);
+      differing = screen.isNull() ? -1 : differences(screen, onScreen(at), expected);
       return differing == 0;
     }, 10s);
     return differing;

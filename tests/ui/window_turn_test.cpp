@@ -117,13 +117,20 @@ int runEventLoop(const std::function<void()>& action) {
 
 using Turns = WindowTest;
 
+// Where the mood picture stands at its size: 16 px down, centred across the panel that
+// runs from 377 px to the window's right edge.
+QRect centredPicture(const QWidget& window, QSize size) {
+  constexpr int kPanelLeft = 377;
+  return {QPoint(kPanelLeft + (window.width() - kPanelLeft - size.width()) / 2, 16), size};
+}
+
 TEST_F(Turns, LoadShowsTheOpeningScreen) {
   load(answerStory());
   EXPECT_EQ(passage(), QStringLiteral("Начало игры."));
   EXPECT_EQ(life(), QStringLiteral("100"));
   EXPECT_EQ(money(), QStringLiteral("150"));
   EXPECT_EQ(picSize(), moodPictureSize(1));
-  EXPECT_EQ(control<QLabel>("pic")->pos(), QPoint(392, 16));
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), centredPicture(*window, moodPictureSize(1)));
   EXPECT_FALSE(window->exitStatus());
 }
 
@@ -234,11 +241,11 @@ TEST_F(Turns, TheAnswerKeysAnswerAndTheArrowsStillMoveTheFocus) {
 TEST_F(Turns, PicGrowsAndShrinksToEachMoodPicture) {
   load(answerStory());
   click("levo");
-  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(2)));
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), centredPicture(*window, moodPictureSize(2)));
   click("Прямо");
-  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(1)));
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), centredPicture(*window, moodPictureSize(1)));
   click("net");
-  EXPECT_EQ(control<QLabel>("pic")->geometry(), QRect(QPoint(392, 16), moodPictureSize(5)));
+  EXPECT_EQ(control<QLabel>("pic")->geometry(), centredPicture(*window, moodPictureSize(5)));
 }
 
 TEST_F(Turns, MoodPictureIsReadFromDiskEveryTime) {

@@ -41,8 +41,6 @@ const char* handedOut(std::string text) {
   return answer.c_str();
 }
 
-}
-
 }  // namespace
 
 extern "C" {
