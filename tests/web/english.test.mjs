@@ -103,18 +103,21 @@ test('a night left by the door is closed in English, with the tally', async () =
 // The English Yes is Y, as in the terminal and the window (session/edition_keys.h); D,
 // which only spelt да, answers nothing in English.
 test('in English Y answers Yes and D answers nothing', async () => {
+  // Left into the lane, then a yes-or-no question.
   const night = readNight('routes/stranger_knocked_down');
-  assert.equal(night.presses[0], 'da');
+  assert.deepEqual(night.presses.slice(0, 2), ['levo', 'da']);
   const { page, consoleErrors } =
     await openGame(browser, { query: '?lang=en', randomQueue: true, muted: true });
   await page.evaluate((f) => dorvalinTest.queueFractions(...f), night.fractions);
-  const opening = await screen(page);
+  await page.click('#levo');
+  await waitForIdle(page);
+  const question = await screen(page);
   await page.keyboard.press('d');
   await waitForIdle(page);
-  assert.deepEqual(await screen(page), opening);
+  assert.deepEqual(await screen(page), question);
   await page.keyboard.press('y');
   await waitForIdle(page);
-  const next = night.turns[0].shown;
+  const next = night.turns[1].shown;
   assert.deepEqual(await screen(page), { ...next, text: inEnglish(next.text) });
   assert.deepEqual(consoleErrors, []);
 });

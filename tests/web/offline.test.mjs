@@ -11,6 +11,9 @@ test('a reload while offline still plays, from the service worker\'s copy', asyn
   await page.evaluate(() => navigator.serviceWorker.ready);
   // The page is controlled once the worker has claimed it.
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  // The tests' hooks are no part of the shipped shell: fetched once through the worker,
+  // they are kept like any file it passes on, and the reload below finds them offline.
+  await page.evaluate(() => fetch('test-hooks.js'));
   // Left, No, No: robbed of all but a drawn sum, which shows the seed's draws.
   await pressInTurn(page, ['levo', 'net', 'net']);
   const online = await screen(page);
