@@ -370,13 +370,14 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     onExit();
     return true;
   }
-  const bool keyPress = event->type() == QEvent::KeyPress;
-  const auto* key = static_cast<const QKeyEvent*>(event);
-  if (keyPress && isMuteKey(*key)) {
+  // Only a key press is a QKeyEvent; every other event passes by.
+  const auto* key =
+      event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+  if (key && isMuteKey(*key)) {
     toggleMute();
     return true;
   }
-  if (keyPress && isOddsKey(*key)) {
+  if (key && isOddsKey(*key)) {
     onOdds();
     return true;
   }
@@ -384,7 +385,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     newGame();
     return true;
   }
-  if (keyPress) {
+  if (key) {
     if (const auto answer = answerOfKey(*key)) {
       // An answer that is off at a night's end takes no key either.
       if (!session_.nightIsOver()) onAnswer(*answer);
