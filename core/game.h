@@ -24,8 +24,8 @@ class Game {
   // contradict the state the turn left.
   void pressButton(ChoiceButton button);
 
-  // The passage the screen was last given.
-  const std::string& passageShown() const { return screen_.passage(); }
+  // The passage the screen was last given: the story's own text, alive as long as the story.
+  std::string_view passageShown() const { return screen_.passage(); }
   // How many random fractions the last press took.
   int drawsLastPress() const { return drawsLastPress_; }
   // Which fields of the state the last press read and wrote, so far as it ran: a press
