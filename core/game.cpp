@@ -19,7 +19,8 @@ void Game::newGame() {
 
 void Game::pressButton(ChoiceButton button) {
   const RuleList& list = story_.list(button);
-  Turn turn(state_, screen_, random_, observer_);
+  fieldsLastPress_ = {};
+  Turn turn(state_, screen_, random_, observer_, fieldsLastPress_);
   for (const RuleItem& item : list.items) {
     if (const auto* draw = std::get_if<DrawPoint>(&item)) {
       turn.runDrawPoint(draw->draw);
@@ -47,7 +48,7 @@ void Game::fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
 
 void Game::endTurn(Turn& turn) {
   turn.showMoodPicture(moodPicture(state_.health));
-  if (state_.health <= 0) state_.scene = kSceneDead;
+  if (turn.state.health <= 0) turn.state.scene = kSceneDead;
   turn.showStats();
 }
 

@@ -24,10 +24,13 @@ class Game {
   // contradict the state the turn left.
   void pressButton(ChoiceButton button);
 
-  // The passage the screen was last given.
-  const std::string& passageShown() const { return screen_.passage(); }
+  // The passage the screen was last given: the story's own text, alive as long as the story.
+  std::string_view passageShown() const { return screen_.passage(); }
   // How many random fractions the last press took.
   int drawsLastPress() const { return drawsLastPress_; }
+  // Which fields of the state the last press read and wrote, so far as it ran: a press
+  // an overflow stopped tells what it used until then.
+  const FieldUse& fieldsLastPress() const { return fieldsLastPress_; }
   // Tells this observer of every press from now on; nullptr for none.
   void setObserver(PressObserver* observer) { observer_ = observer; }
 
@@ -41,6 +44,7 @@ class Game {
   GameState state_{};
   PressObserver* observer_ = nullptr;
   int drawsLastPress_ = 0;
+  FieldUse fieldsLastPress_;
 };
 
 }  // namespace dorvalin

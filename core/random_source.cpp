@@ -1,16 +1,13 @@
 #include "core/random_source.h"
 
 #include <chrono>
-#include <cmath>
 #include <ctime>
 
 #include "core/cxx20_fallbacks.h"
 
 namespace dorvalin {
 
-int RandomSource::wholeBelow(int n) {
-  return static_cast<int>(std::floor(next() * static_cast<float>(n)));
-}
+int RandomSource::wholeBelow(int n) { return wholeFloor(next() * static_cast<float>(n)); }
 
 float secondsSinceMidnight() {
   const auto now = std::chrono::system_clock::now();
@@ -33,10 +30,6 @@ void GeneratorRandom::seedFromClock() {
   if (!followsClock_) return;
   seed_ = seedOfClockReading(secondsSinceMidnight());
   engine_.seed(seed_);
-}
-
-float GeneratorRandom::fractionFromBits(std::uint32_t bits) {
-  return static_cast<float>(bits >> 8) * 0x1p-24F;
 }
 
 float GeneratorRandom::next() { return fractionFromBits(static_cast<std::uint32_t>(engine_())); }

@@ -31,19 +31,33 @@ float secondsSinceMidnight();
 // differs, fractions of a second included.
 std::uint32_t seedOfClockReading(float seconds);
 
+// floor(x) for any x a 32-bit int holds, without a call into the maths library.
+constexpr int wholeFloor(float x) {
+  const int cut = static_cast<int>(x);
+  return static_cast<float>(cut) > x ? cut - 1 : cut;
+}
+
 // The game's generator: 24 random bits per fraction, scaled by 2^-24, so that the
 // largest fraction is 1 - 2^-24 and floor(fraction × N) never reaches N.
-class GeneratorRandom : public RandomSource {
+class GeneratorRandom final : public RandomSource {
  public:
   // With a seed the sequence is fixed and seedFromClock leaves it alone.
   explicit GeneratorRandom(std::optional<std::uint32_t> fixedSeed = std::nullopt);
   void seedFromClock() override;
   float next() override;
+  // The same fraction, drawn and cut without a second virtual call: every press of play
+  // comes here.
+  int wholeBelow(int n) override {
+    return wholeFloor(fractionFromBits(static_cast<std::uint32_t>(engine_())) *
+                      static_cast<float>(n));
+  }
   // The seed the fractions now drawn began from: the fixed one, or the clock's last
   // reading; a generator seeded with it again draws the very same.
   std::uint32_t seed() const { return seed_; }
 
-  static float fractionFromBits(std::uint32_t bits);
+  static float fractionFromBits(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) * 0x1p-24F;
+  }
 
  private:
   bool followsClock_;

@@ -2,16 +2,17 @@
 // The screen as the engine uses it: every call passes through, and what the boxes were
 // last given is kept: the numbers, so that a turn a rule ends at once can bring the boxes
 // up to the state without writing what they already show, and the passage, so that a
-// front end can tell a press that showed nothing new.
+// front end can tell a press that showed nothing new. The engine narrates only the story's
+// own text, which outlives the game, so the passage is kept as a view, never copied.
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "core/screen.h"
 
 namespace dorvalin {
 
-class RememberingScreen : public Screen {
+class RememberingScreen final : public Screen {
  public:
   explicit RememberingScreen(Screen& shown) : shown_(shown) {}
 
@@ -36,13 +37,13 @@ class RememberingScreen : public Screen {
     if (life_ != state.health) showLife(state.health);
     if (money_ != state.cash) showMoney(state.cash);
   }
-  const std::string& passage() const { return passage_; }
+  std::string_view passage() const { return passage_; }
 
  private:
   Screen& shown_;
   std::optional<Int16> life_;
   std::optional<Int16> money_;
-  std::string passage_;
+  std::string_view passage_;
 };
 
 }  // namespace dorvalin

@@ -9,16 +9,20 @@
 #include "core/press_observer.h"
 #include "core/random_source.h"
 #include "core/screen.h"
+#include "core/state_view.h"
 
 namespace dorvalin {
 
 class Turn {
  public:
-  // The observer, when there is one, hears of every draw a rule reads.
-  Turn(GameState& state, Screen& screen, RandomSource& random, PressObserver* observer)
-      : state(state), drawn(observer), screen_(screen), random_(random), observer_(observer) {}
+  // The observer, when there is one, hears of every draw a rule reads. What the rules read
+  // and write of the state is noted in `use`; both outlive the turn.
+  Turn(GameState& state, Screen& screen, RandomSource& random, PressObserver* observer,
+       FieldUse& use)
+      : state(state, use), drawn(observer), screen_(screen), random_(random), observer_(observer),
+        shown_(state) {}
 
-  GameState& state;
+  StateView state;
   DrawnValue drawn;
 
   void narrate(std::string_view text) { screen_.narrate(text); }
@@ -28,7 +32,8 @@ class Turn {
   void showMoodPicture(std::string_view path) { screen_.showMoodPicture(path); }
   // Writes a number into the life box now, ahead of the end-of-turn update.
   void showLife(Int16 value) { screen_.showLife(value); }
-  void showStats() { screen_.showStats(state); }
+  // What the boxes show is no read of the state: no outcome depends on it.
+  void showStats() { screen_.showStats(shown_); }
   // Skips the rest of the list and the end-of-turn update.
   void endTurnNow() { endedEarly_ = true; }
 
@@ -51,6 +56,7 @@ class Turn {
   Screen& screen_;
   RandomSource& random_;
   PressObserver* observer_;
+  const GameState& shown_;
   bool endedEarly_ = false;
   bool inDrawPoint_ = false;
   int draws_ = 0;

@@ -24,7 +24,7 @@ bool written(const char* path, const std::string& bytes) {
 std::string sourceOf(const std::vector<std::uint8_t>& table) {
   std::ostringstream out;
   out << "// Written by dorvalin-night-table while the game was built.\n"
-         "#include \"odds/built_night.h\"\n\n"
+         "#include \"solver/built_night/built_night.h\"\n\n"
          "namespace dorvalin {\n\nnamespace {\n\nconstexpr std::uint8_t kTable[] = {";
   for (std::size_t i = 0; i < table.size(); ++i) {
     out << (i % 24 == 0 ? "\n  " : " ") << int{table[i]} << ",";

@@ -29,7 +29,7 @@ void NightSession::startNight() {
 
 PressOutcome NightSession::press(ChoiceButton button) {
   const GameState before = state();
-  const std::string passageBefore = game_.passageShown();
+  const std::string_view passageBefore = game_.passageShown();
   const bool overBefore = nightIsOver();
   game_.pressButton(button);
   PressOutcome outcome;

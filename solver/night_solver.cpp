@@ -37,17 +37,17 @@ GameState openingState(const Story& story) {
 
 NightSolver::NightSolver(const Story& story, bool (*nightIsOver)(int scene),
                          std::function<bool()> stopNow)
-    : NightOdds(story, nightIsOver), stopNow_(std::move(stopNow)) {
-  // Room for a night like this game's (some 400 000 states) without growing step by step.
-  nodes_.reserve(std::size_t{1} << 19);
-}
+    // Room for a night like this game's (some 400 000 states) without growing step by step.
+    : NightOdds(story, nightIsOver), stopNow_(std::move(stopNow)), index_(std::size_t{1} << 19) {}
 
 double NightSolver::chance(const GameState& state) {
   if (nightIsOver(state)) return endChance(state);
-  const auto found = nodes_.find(keyOf(state));
-  if (found != nodes_.end() && found->second.solved) return found->second.chance;
-  solve(state);
-  return nodes_.at(keyOf(state)).chance;
+  std::uint32_t number = index_.find(keyOf(state));
+  if (number == StateIndex::kNone || !nodes_[number].solved) {
+    solve(state);
+    number = index_.find(keyOf(state));
+  }
+  return nodes_[number].chance;
 }
 
 double NightSolver::finalChance(const PressBranch& outcome) const {
@@ -61,11 +61,11 @@ double NightSolver::bestChance(const GameState& state, const Frame& frame) const
     double stay = 0.0;
     double onwards = 0.0;
     for (const PressBranch& o : press) {
-      const Node* node = *next++;
+      const std::uint32_t number = *next++;
       if (staysPut(o, state)) {
         stay += o.chance;
       } else {
-        onwards += o.chance * (node != nullptr ? node->chance : finalChance(o));
+        onwards += o.chance * (number != StateIndex::kNone ? nodes_[number].chance : finalChance(o));
       }
     }
     // Pressed again while it stays put: what it leads to, given that it leads somewhere.
@@ -78,11 +78,15 @@ double NightSolver::bestChance(const GameState& state, const Frame& frame) const
 void NightSolver::solve(const GameState& state) {
   if (stopNow_ && stopNow_()) throw SolveStopped{};
   const StateKey key = keyOf(state);
-  // The table's nodes stay where they are as it grows, so this one is looked up once.
-  Node& node = nodes_[key];
-  node.index = node.low = nextIndex_++;
-  node.onStack = true;
-  stack_.push_back(key);
+  // Nodes move as the list grows: each is reached through its number, never kept by reference.
+  const std::uint32_t number = index_.add(key);
+  if (number == nodes_.size()) {
+    nodes_.emplace_back();
+    keys_.push_back(key);
+  }
+  nodes_[number].index = nodes_[number].low = nextIndex_++;
+  nodes_[number].onStack = true;
+  stack_.push_back(number);
 
   if (frames_.size() <= depth_) frames_.emplace_back();
   Frame& frame = frames_[depth_];
@@ -92,48 +96,49 @@ void NightSolver::solve(const GameState& state) {
   for (const std::vector<PressBranch>& press : frame.presses) {
     for (const PressBranch& o : press) {
       if (o.overflow || nightIsOver(o.after) || o.after == state) {
-        frame.next.push_back(nullptr);
+        frame.next.push_back(StateIndex::kNone);
         continue;
       }
-      const StateKey next = keyOf(o.after);
-      auto found = nodes_.find(next);
-      if (found == nodes_.end()) {
+      std::uint32_t next = index_.find(keyOf(o.after));
+      if (next == StateIndex::kNone) {
         solve(o.after);
-        found = nodes_.find(next);
-        node.low = std::min(node.low, found->second.low);
-      } else if (found->second.onStack) {
-        node.low = std::min(node.low, found->second.index);
+        next = index_.find(keyOf(o.after));
+        nodes_[number].low = std::min(nodes_[number].low, nodes_[next].low);
+      } else if (nodes_[next].onStack) {
+        nodes_[number].low = std::min(nodes_[number].low, nodes_[next].index);
       }
-      frame.next.push_back(&found->second);
+      frame.next.push_back(next);
     }
   }
   --depth_;
 
-  if (node.low != node.index) return;
-  std::vector<StateKey> members;
+  if (nodes_[number].low != nodes_[number].index) return;
+  std::vector<std::uint32_t> members;
   do {
     members.push_back(stack_.back());
     stack_.pop_back();
-    nodes_.at(members.back()).onStack = false;
-  } while (!(members.back() == key));
+    nodes_[members.back()].onStack = false;
+  } while (members.back() != number);
 
   if (members.size() == 1) {
-    node.chance = bestChance(state, frames_[depth_]);
-    node.solved = true;
+    nodes_[number].chance = bestChance(state, frames_[depth_]);
+    nodes_[number].solved = true;
   } else {
     solveLoop(members);
   }
-  order_.insert(order_.end(), members.begin(), members.end());
+  for (const std::uint32_t member : members) order_.push_back(keys_[member]);
 }
 
-void NightSolver::solveLoop(const std::vector<StateKey>& members) {
+void NightSolver::solveLoop(const std::vector<std::uint32_t>& members) {
   std::vector<Presses> presses(members.size());
-  for (std::size_t i = 0; i < members.size(); ++i) pressesFrom(stateOf(members[i]), presses[i]);
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    pressesFrom(stateOf(keys_[members[i]]), presses[i]);
+  }
   // Inside the loop a chance is the current estimate, which starts at 0 and only grows.
   const auto estimate = [&](const PressBranch& o) {
     if (o.overflow) return 0.0;
     if (nightIsOver(o.after)) return o.after.scene == kSceneHome ? 1.0 : 0.0;
-    return nodes_.at(keyOf(o.after)).chance;
+    return nodes_[index_.find(keyOf(o.after))].chance;
   };
   for (int sweep = 0; sweep < kLoopSweeps; ++sweep) {
     double moved = 0.0;
@@ -144,13 +149,13 @@ void NightSolver::solveLoop(const std::vector<StateKey>& members) {
         for (const PressBranch& o : press) sum += o.chance * estimate(o);
         best = std::max(best, sum);
       }
-      Node& node = nodes_.at(members[i]);
+      Node& node = nodes_[members[i]];
       moved = std::max(moved, std::abs(best - node.chance));
       node.chance = best;
     }
     if (moved <= kLoopTolerance) break;
   }
-  for (const StateKey& k : members) nodes_.at(k).solved = true;
+  for (const std::uint32_t member : members) nodes_[member].solved = true;
 }
 
 }  // namespace dorvalin::odds

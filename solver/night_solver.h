@@ -12,12 +12,13 @@
 // longer changes.
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "solver/night_odds.h"
+#include "solver/state_index.h"
 #include "solver/state_key.h"
 
 namespace dorvalin::odds {
@@ -52,22 +53,25 @@ class NightSolver : public NightOdds {
     double chance = 0.0;
   };
   // What solve() keeps of one state while the states after it are solved: its presses,
-  // and for each outcome in their order the state it leads to (nullptr when it ends the
-  // night or stays put).
+  // and for each outcome in their order the number of the state it leads to (kNone when
+  // it ends the night or stays put).
   struct Frame {
     Presses presses;
-    std::vector<const Node*> next;
+    std::vector<std::uint32_t> next;
   };
 
   void solve(const GameState& state);
-  void solveLoop(const std::vector<StateKey>& members);
+  void solveLoop(const std::vector<std::uint32_t>& members);
   // The best of the answers' chances, with every press that stays put pressed again.
   double bestChance(const GameState& state, const Frame& frame) const;
   double finalChance(const PressBranch& outcome) const;
 
   std::function<bool()> stopNow_;
-  std::unordered_map<StateKey, Node, StateKeyHash> nodes_;
-  std::vector<StateKey> stack_;
+  // Each state met has a number; its node and key are at that place.
+  StateIndex index_;
+  std::vector<Node> nodes_;
+  std::vector<StateKey> keys_;
+  std::vector<std::uint32_t> stack_;
   std::vector<StateKey> order_;
   int nextIndex_ = 0;
   // One frame for each depth of solve(), kept from state to state so that their lists

@@ -1,9 +1,12 @@
 #include "solver/press_branches.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <tuple>
 
 #include "core/game.h"
+#include "solver/state_index.h"
 
 namespace dorvalin::odds {
 
@@ -50,6 +53,11 @@ class FirstOpenRead : public PressObserver {
   int open_ = kNotChosen;
 };
 
+// The field a press most often leaves alone while the states differ in it by hundreds of
+// values: most presses neither read nor write the money.
+constexpr std::size_t kCashField = 1;
+static_assert(kStateFields[kCashField].member == &GameState::cash);
+
 auto fields(const PressBranch& o) {
   const GameState& s = o.after;
   return std::make_tuple(o.overflow, s.scene, s.health, s.cash, s.weaponCount, s.rockersFriend,
@@ -58,7 +66,9 @@ auto fields(const PressBranch& o) {
 
 }  // namespace
 
-// One game, its draws and its observer, run again from each state with each choice.
+// One game, its draws and its observer, run again from each state with each choice. A
+// press that never touched the money is kept, and a state that differs from its own in
+// the money alone takes its branches with the money put back.
 class PressRunner::Runs {
  public:
   Runs(const Story& story, Screen& screen)
@@ -67,10 +77,37 @@ class PressRunner::Runs {
   }
 
   void branches(const GameState& state, ChoiceButton button, std::vector<PressBranch>& out) {
+    Known& known = known_[static_cast<std::size_t>(button)];
+    GameState cashless = state;
+    cashless.cash = 0;
+    const StateKey key = keyOf(cashless);
+    const std::uint32_t number = known.index.find(key);
+    if (number != StateIndex::kNone) {
+      const Kept& kept = known.kept[number];
+      if (kept.cashFree) {
+        out.assign(known.branches.begin() + kept.first,
+                   known.branches.begin() + kept.first + kept.count);
+        for (PressBranch& branch : out) branch.after.cash = state.cash;
+        return;
+      }
+      run(state, button, out);
+      return;
+    }
+    const bool cashFree = run(state, button, out);
+    known.index.add(key);
+    known.kept.push_back({cashFree, static_cast<std::uint32_t>(known.branches.size()),
+                          static_cast<std::uint32_t>(cashFree ? out.size() : 0)});
+    if (cashFree) known.branches.insert(known.branches.end(), out.begin(), out.end());
+  }
+
+ private:
+  // Whether no run of the press touched the money.
+  bool run(const GameState& state, ChoiceButton button, std::vector<PressBranch>& out) {
     out.clear();
     chosen_.clear();
+    cashFree_ = true;
     explore(state, button, 1.0, out);
-    if (out.size() == 1) return;
+    if (out.size() == 1) return cashFree_;
     std::sort(out.begin(), out.end(),
               [](const PressBranch& a, const PressBranch& b) { return fields(a) < fields(b); });
     // Equal branches, now side by side, become one.
@@ -83,9 +120,9 @@ class PressRunner::Runs {
       }
     }
     out.resize(kept + 1);
+    return cashFree_;
   }
 
- private:
   void explore(const GameState& state, ChoiceButton button, double chance,
                std::vector<PressBranch>& out) {
     random_.startRun();
@@ -97,6 +134,7 @@ class PressRunner::Runs {
     } catch (const OverflowTrap&) {
       overflow = true;
     }
+    cashFree_ = cashFree_ && !game_.fieldsLastPress().touched(kCashField);
     const int open = reads_.open();
     if (open == kNotChosen) {
       out.push_back({game_.state(), overflow, chance});
@@ -112,10 +150,24 @@ class PressRunner::Runs {
     chosen_[at] = kNotChosen;
   }
 
+  // A press's branches kept for every state it was run from, the money left out.
+  struct Kept {
+    bool cashFree;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
+  struct Known {
+    StateIndex index;
+    std::vector<Kept> kept;  // by the index's numbers
+    std::vector<PressBranch> branches;
+  };
+
   std::vector<int> chosen_;
   ChosenDraws random_;
   FirstOpenRead reads_;
   Game game_;
+  bool cashFree_ = true;
+  std::array<Known, kChoiceButtonCount> known_;
 };
 
 PressRunner::PressRunner(const Story& story, Screen& screen)

@@ -23,8 +23,10 @@ struct PressBranch {
 };
 
 // Runs presses through the engine with the draws chosen. Everything a run needs is made
-// once, so that a solver that runs millions allocates nothing per run. The story and the
-// screen outlive this.
+// once, so that a solver that runs millions allocates nothing per run, and a press that
+// neither read nor wrote the money is run once for every state that differs from its
+// state in the money alone (the engine tells which fields a press used). The story and
+// the screen outlive this.
 class PressRunner {
  public:
   PressRunner(const Story& story, Screen& screen);

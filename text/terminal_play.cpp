@@ -20,7 +20,7 @@
 #include "core/exit_status.h"
 #include "core/utf8.h"
 #include "edition/translating_screen.h"
-#include "odds/built_night.h"
+#include "solver/built_night/built_night.h"
 #include "odds_text/odds_hint.h"
 #include "session/night_result.h"
 #include "session/night_session.h"

@@ -3,8 +3,8 @@
 # second of the bare engine, one press in the window with sound muted, the game's start
 # to first paint and peak memory against a bare Qt window that shows one line of text
 # (and, for context, one that shows none), the silence between cues and the time from a
-# click to a cue's first sample handed to the audio device; the odds of the whole night
-# and one hint.
+# click to a cue's first sample handed to the audio device; the window shown to the odds
+# on screen and a key to a hint; the odds of the whole night and one hint.
 # Then the browser front end in headless Chromium: its first complete screen against a
 # static page, the bytes sent before it, and a press with sound muted.
 #
@@ -70,7 +70,8 @@ with open("/proc/cpuinfo") as f:
     cores = sum(1 for line in f if line.startswith("processor"))
 print()
 print(f"Machine: {cores} cores, {cpu_model()}")
-print(f"Engine presses per second:           {presses:,.0f} ({1e6 / presses:.2f} us a press)")
+print(f"Engine presses per second:           {presses:,.0f} ({1e6 / presses:.2f} us a press; "
+      f"target 20,000,000)")
 print(f"Press in the window, sound muted:    {press * 1e6:.0f} us "
       f"({press * presses:.0f} x the bare engine's press); with repaint {repaint * 1e6:.0f} us")
 print(f"  within a night {ui['Press']['in_night_us']:.0f} us, "
@@ -97,11 +98,14 @@ print(f"Click to a cue's first sample:       first cue of a run median {first['m
       f"longest {later['ms_max']:.1f} ms (target 5); the device's own buffer comes on top")
 print(f"The window shown to the odds shown:  {seconds(ui['FirstHint']) * 1e3:.2f} ms "
       f"(target 50), asked for at once at the opening")
+print(f"The key to the hint on screen:       {seconds(ui['Hint']) * 1e3:.2f} ms on the clock, "
+      f"{seconds(ui['Hint'], 'cpu_time') * 1e3:.2f} ms of processor time (target 5), "
+      f"at the crowd after Left, Yes")
 night, cold, warm = solver["wholeNight"], solver["hintFromScratch"], solver["hintAfterTheWholeNight"]
 # Processor time is the target's measure: on a shared machine the wall clock also counts
 # the other builds' turns.
 print(f"Odds of the whole night:             {night['states']:,.0f} states solved in "
-      f"{seconds(night, 'cpu_time') * 1e3:.0f} ms of processor time (target 2000), "
+      f"{seconds(night, 'cpu_time') * 1e3:.0f} ms of processor time on one core (target 400), "
       f"{seconds(night) * 1e3:.0f} ms on the clock")
 print(f"Odds, one hint in the night:         {seconds(warm, 'cpu_time') * 1e6:.1f} us once the "
       f"night is solved; {seconds(cold, 'cpu_time') * 1e3:.0f} ms from nothing (target 50)")

@@ -342,3 +342,87 @@ TEST_F(EngineTest, AWholeNumberIsTheFractionTimesNCutDown) {
 
 }  // namespace
 }  // namespace dorvalin
+
+namespace dorvalin {
+namespace {
+
+// Bits in kStateFields' order.
+constexpr std::uint8_t kHealth = 1, kCash = 2, kWeapons = 4, kScene = 8;
+
+struct UseCase {
+  const char* name;
+  RuleList yes;
+  std::uint8_t read;
+  std::uint8_t written;
+
+  friend void PrintTo(const UseCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class FieldUseTest : public ::testing::TestWithParam<UseCase> {};
+
+// What a press read and wrote, as the engine tells it: what the boxes show is no read, the
+// end-of-turn update reads health and may write the scene, and a press an overflow stopped
+// tells what it used until then.
+TEST_P(FieldUseTest, ThePressTellsWhichFieldsItReadAndWrote) {
+  Story story{"", {}};
+  story.lists[0] = GetParam().yes;
+  test::RecordingScreen screen;
+  ScriptedRandom random;
+  Game game{story, screen, random};
+  game.newGame();
+  random.push(0.5F);
+  try {
+    game.pressButton(ChoiceButton::Yes);
+  } catch (const OverflowTrap&) {
+  }
+  EXPECT_EQ(game.fieldsLastPress().read, GetParam().read);
+  EXPECT_EQ(game.fieldsLastPress().written, GetParam().written);
+}
+
+const UseCase kUses[] = {
+    {"nothing fires: the end of the turn reads health", {}, kHealth, 0},
+    {"a guard reads the scene and an action moves it",
+     {{SceneRule{"go", [](const Turn& t) { return t.state.scene == 0; },
+                 [](Turn& t) { t.state.scene = 4; }}},
+      {}},
+     kHealth | kScene,
+     kScene},
+    {"a fight reads the weapons and health, and writes health",
+     {{DrawPoint{"blow", [](Turn& t) { return t.fightDamage(10, 20, 2, 5); }},
+       SceneRule{"hit", [](const Turn& t) { return t.state.scene == 0; },
+                 [](Turn& t) { t.state.health = t.state.health - t.drawn; }}},
+      {}},
+     kHealth | kWeapons | kScene,
+     kHealth},
+    {"death at the end of the turn writes the scene",
+     {{SceneRule{"fall", [](const Turn&) { return true; }, [](Turn& t) { t.state.health = 0; }}},
+      {}},
+     kHealth,
+     kHealth | kScene},
+    {"a copy reads one field and writes the other",
+     {{SceneRule{"pay", [](const Turn&) { return true; },
+                 [](Turn& t) { t.state.cash = t.state.health; }}},
+      {}},
+     kHealth,
+     kCash},
+    {"an overflow on the money stops the press after its read",
+     {{SceneRule{"windfall", [](const Turn&) { return true; },
+                 [](Turn& t) { t.state.cash = t.state.cash + 32767; }}},
+      {}},
+     kCash,
+     0},
+    {"a turn ended at once reads no health",
+     {{SceneRule{"stop", [](const Turn&) { return true; },
+                 [](Turn& t) {
+                   t.showStats();
+                   t.endTurnNow();
+                 }}},
+      {}},
+     0,
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Presses, FieldUseTest, ::testing::ValuesIn(kUses));
+
+}  // namespace
+}  // namespace dorvalin

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "odds/built_night.h"
+#include "solver/built_night/built_night.h"
 #include "solver/solved_night.h"
 #include "story/scenes.h"
 #include "story/story.h"

@@ -27,7 +27,8 @@ void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) 
           for (const float fraction : {0.0F, 0.999F}) {
             GameState state{health, cash, weapons, 0, flags & 1, flags >> 1};
             SameFraction random(fraction);
-            Turn turn(state, screen, random, nullptr);
+            FieldUse use;
+            Turn turn(state, screen, random, nullptr, use);
             turn.drawn = Single(fraction * 100.0F);
             try {
               rule.act(turn);

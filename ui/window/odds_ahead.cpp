@@ -1,6 +1,6 @@
 #include "ui/window/odds_ahead.h"
 
-#include "odds/built_night.h"
+#include "solver/built_night/built_night.h"
 #include "story/scenes.h"
 
 namespace dorvalin {

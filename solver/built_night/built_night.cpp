@@ -1,4 +1,4 @@
-#include "odds/built_night.h"
+#include "solver/built_night/built_night.h"
 
 #include "solver/solved_night.h"
 #include "story/scenes.h"
