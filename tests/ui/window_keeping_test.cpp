@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <sys/wait.h>
 
@@ -282,6 +285,25 @@ TEST_F(KeptNights, TheMenuOffersTheSaveAndTheNightOfTheDay) {
   }
   EXPECT_EQ(offered, (QStringList{QStringLiteral("Сохранить ночь…\tCtrl+S"),
                                   QStringLiteral("Ночь дня\tCtrl+D")}));
+}
+
+// The menu key on a button opens the window's menu: the buttons have none of their own.
+TEST_F(KeptNights, TheMenuKeyOnAnAnswerOpensTheWindowsMenu) {
+  openGame();
+  showActive();
+  auto* answer = control<QPushButton>("da");
+  answer->setFocus();
+  QStringList shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (const QAction* action : menu->actions()) shown << action->text();
+      menu->close();
+    }
+  });
+  QContextMenuEvent asked(QContextMenuEvent::Keyboard, answer->rect().center());
+  QApplication::sendEvent(answer, &asked);
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Сохранить ночь…\tCtrl+S"),
+                                QStringLiteral("Ночь дня\tCtrl+D")}));
 }
 
 // Ctrl+D: today's seed, the same first screen as the terminal's --daily; at its end the

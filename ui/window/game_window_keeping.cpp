@@ -45,8 +45,8 @@ void GameWindow::buildKeepingControls() {
   setTabOrder(newNight_, dayNight_);
 
   // The fixed layout has no room for more buttons that would not crowd the answers: the
-  // save and the day's night are also in the window's menu, which the menu key or
-  // Shift+F10 opens on any button and a screen reader reads as a menu.
+  // save and the day's night are also in the window's menu, which the menu key opens on
+  // any button (they have no menu of their own) and a screen reader reads as a menu.
   // The keys are the window's own (keepingKey); the menu only names them, after a tab.
   auto* save = new QAction(translatedText(N_("Сохранить ночь…")) + QStringLiteral("\tCtrl+S"), this);
   connect(save, &QAction::triggered, this, &GameWindow::saveNight);
