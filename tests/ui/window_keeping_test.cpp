@@ -16,12 +16,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +28,7 @@
 #include "session/tally_file.h"
 #include "story/scenes.h"
 #include "story/story.h"
+#include "support/replayed_screens.h"
 #include "window_fixture.h"
 
 namespace dorvalin::ui_test {
@@ -40,82 +36,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::linesOf;
+using test::readFile;
+using test::ReplayedScreen;
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string unescaped(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      out += text[++i] == 'n' ? '\n' : text[i];
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-// The terminal's replay of `script`, as its screens: the passage, the boxes and the state
-// (its draws left out) after the replay's own first game and after every command.
-struct Screen {
-  std::string passage;
-  std::string life;
-  std::string money;
-  std::string state;
-};
-
-std::vector<Screen> terminalReplay(const fs::path& script, bool english) {
-  const std::string command = std::string(DORVALIN_TERMINAL_GAME) + (english ? " --lang en" : "") +
-                              " --script '" + script.string() + "'";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
-  EXPECT_EQ(pclose(pipe), 0) << command;
-  std::vector<Screen> screens;
-  Screen now;
-  for (const std::string& line : linesOf(out)) {
-    if (line.rfind("narrate ", 0) == 0) now.passage = unescaped(line.substr(8));
-    if (line.rfind("life ", 0) == 0) now.life = line.substr(5);
-    if (line.rfind("money ", 0) == 0) now.money = line.substr(6);
-    if (line.rfind("state ", 0) == 0) {
-      now.state = line.substr(0, line.find(" draws="));
-      screens.push_back(now);
-    }
-  }
-  return screens;
+// The terminal's replay of `script`, in English or in Russian, by its screens.
+std::vector<ReplayedScreen> terminalReplay(const fs::path& script, bool english) {
+  const test::Replayed replayed =
+      test::replayInTerminal(DORVALIN_TERMINAL_GAME, script, english ? "--lang en" : "");
+  EXPECT_EQ(replayed.status, 0) << script;
+  return test::screensOf(replayed.out);
 }
 
 // The transcript a reader of the terminal's replay of one night would write, built from
 // its screens with no help from the game's own writer: the heading, the first screen,
 // then each answer and what it showed, or that it changed nothing.
 std::vector<std::string> transcriptOfReplay(const script::ReplayNight& night,
-                                            const std::vector<Screen>& screens, bool english) {
+                                            const std::vector<ReplayedScreen>& screens, bool english) {
   std::vector<std::string> lines = {
       (english ? "Dorvalin, night no. " : "Дорвалин, ночь №") + std::to_string(night.seed)};
-  const auto numbers = [&](const Screen& s) {
+  const auto numbers = [&](const ReplayedScreen& s) {
     return english ? "Health: " + s.life + "   Money: $" + s.money
                    : "Здоровье: " + s.life + "   Деньги: " + s.money + "$";
   };
-  const auto screenLines = [&](const Screen& s) {
+  const auto screenLines = [&](const ReplayedScreen& s) {
     lines.push_back(numbers(s));
     for (const std::string& line : linesOf(s.passage)) lines.push_back(line);
   };
   // screens[0] is the replay's own game before the seed line.
   screenLines(screens.at(1));
   for (std::size_t i = 0; i < night.presses.size(); ++i) {
-    const Screen& before = screens.at(i + 1);
-    const Screen& after = screens.at(i + 2);
+    const ReplayedScreen& before = screens.at(i + 1);
+    const ReplayedScreen& after = screens.at(i + 2);
     lines.push_back("");
     lines.push_back("> " + odds::answerWord(night.presses[i]));
     if (after.state == before.state && after.passage == before.passage) {
@@ -261,7 +213,7 @@ TEST_F(KeptNights, ANightOnTheClockIsSavedUnderTheDateAndItsSeed) {
   EXPECT_EQ(readFile(scriptSaved_).substr(readFile(scriptSaved_).find('\n') + 1),
             "seed " + seed.captured(1).toStdString() + "\npress left\npress no\n");
   // The boxes and the passage the player sees now are the transcript's last.
-  const std::vector<Screen> screens = terminalReplay(scriptSaved_, false);
+  const std::vector<ReplayedScreen> screens = terminalReplay(scriptSaved_, false);
   EXPECT_EQ(window->findChild<QTextEdit*>("Text3")->toPlainText().toStdString(),
             screens.back().passage);
 
