@@ -318,5 +318,18 @@ TEST_F(KeptNights, AReplayWaitsForTheReader) {
   EXPECT_TRUE(window->findChild<QPushButton*>("newNight")->isVisible());
 }
 
+// Hurried through with Space on whatever has the focus, a replay is still its night.
+TEST_F(KeptNights, AHurriedReplayIsTheSameNight) {
+  openGame();
+  showActive();
+  window->replay(std::get<std::vector<script::ReplayNight>>(script::replayNights(kNights[0].script)),
+                 std::chrono::hours(1));
+  for (int key = 0; key < 12; ++key) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  }
+  EXPECT_FALSE(window->replaying());
+  EXPECT_EQ(window->state().scene, kSceneHome);
+}
+
 }  // namespace
 }  // namespace dorvalin::ui_test

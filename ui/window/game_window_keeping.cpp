@@ -139,7 +139,8 @@ void GameWindow::replay(std::vector<script::ReplayNight> nights, std::chrono::mi
              newNight_->show();
              newNight_->setFocus();
              announcer_->announce(translatedText(N_("Повтор окончен.")));
-           }});
+           },
+       .busy = [this] { return inTurn(); }});
   replay_->start();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 #include "ui/window/answer_keys.h"
 
 namespace dorvalin {
@@ -11,6 +13,9 @@ NightReplay::NightReplay(QObject* parent, std::vector<script::ReplayNight> night
     : QObject(parent), nights_(std::move(nights)), moves_(std::move(moves)) {
   timer_.setInterval(pace);
   connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+  soon_.setSingleShot(true);
+  soon_.setInterval(std::chrono::milliseconds(50));
+  connect(&soon_, &QTimer::timeout, this, [this] { step(); });
 }
 
 void NightReplay::start() {
@@ -28,7 +33,7 @@ bool NightReplay::takeKey(const QKeyEvent& key) {
   if (!playing()) return false;
   const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   if (plain && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Right)) {
-    timer_.start();  // the next one a whole pace after this
+    hurried_ = true;
     step();
     return true;
   }
@@ -36,6 +41,15 @@ bool NightReplay::takeKey(const QKeyEvent& key) {
 }
 
 void NightReplay::step() {
+  if (moves_.busy()) {
+    // The pace comes round again; a hurried press looks again shortly.
+    if (hurried_) soon_.start();
+    return;
+  }
+  if (std::exchange(hurried_, false)) {
+    soon_.stop();
+    timer_.start();  // the next one a whole pace after this
+  }
   if (press_ < nights_[night_].presses.size()) {
     moves_.press(nights_[night_].presses[press_++]);
     return;

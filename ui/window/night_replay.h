@@ -26,6 +26,8 @@ struct ReplayMoves {
   std::function<void(ChoiceButton button)> press;
   // The last press has been made.
   std::function<void()> finished;
+  // The window is still playing a turn (its sounds): the next press waits for its end.
+  std::function<bool()> busy;
 };
 
 class NightReplay : public QObject {
@@ -37,8 +39,10 @@ class NightReplay : public QObject {
   // The first night at once, its first press a pace later.
   void start();
   bool playing() const { return timer_.isActive(); }
-  // Space or →: the next press now. True for a key the replay took, which goes no further
-  // while it plays; every answer's key is taken too, so that none cuts into the night.
+  // Space or →: the next press now, or as soon as the turn that plays its sounds is over;
+  // keys pressed meanwhile ask for that one press, so that presses never pile up behind a
+  // turn. True for a key the replay took, which goes no further while it plays; every
+  // answer's key is taken too, so that none cuts into the night.
   bool takeKey(const QKeyEvent& key);
 
  private:
@@ -46,7 +50,10 @@ class NightReplay : public QObject {
 
   std::vector<script::ReplayNight> nights_;
   ReplayMoves moves_;
+  // The pace, and a short wait for the end of a turn when the reader is in a hurry.
   QTimer timer_;
+  QTimer soon_;
+  bool hurried_ = false;
   std::size_t night_ = 0;
   std::size_t press_ = 0;
 };
