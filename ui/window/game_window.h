@@ -14,15 +14,16 @@
 
 #include "core/exit_status.h"
 #include "core/game.h"
-#include "session/night_session.h"
-#include "ui/audio/cue_player.h"
 #include "script/replay_nights.h"
 #include "session/daily_night.h"
+#include "session/night_session.h"
+#include "ui/audio/cue_player.h"
 #include "ui/window/input_gate.h"
 #include "ui/window/kept_night.h"
 #include "ui/window/odds_ahead.h"
 #include "ui/window/seeded_nights.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
