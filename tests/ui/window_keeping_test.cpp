@@ -294,8 +294,8 @@ TEST_F(KeptNights, TheNightOfTheDayDrawsTodaysSeedAndEndsWithItsLine) {
   EXPECT_FALSE(window->findChild<QLabel*>("ending")->text().contains(line));
 }
 
-// At reading pace a replay waits; Space or → gives the next press at once, and the answer
-// keys cannot cut into it. At its end a new night is offered.
+// At reading pace a replay waits; Space or → gives the next press at once, and neither
+// the answer keys nor a click cut into it. At its end a new night is offered.
 TEST_F(KeptNights, AReplayWaitsForTheReader) {
   openGame();
   showActive();
@@ -306,6 +306,7 @@ TEST_F(KeptNights, AReplayWaitsForTheReader) {
   const auto passage = [this] { return window->findChild<QTextEdit*>("Text3")->toPlainText(); };
   const QString opening = passage();
   QTest::keyClick(window.get(), Qt::Key_N);  // Нет: the player's own answer
+  click("levo");
   EXPECT_EQ(passage(), opening);
   QTest::keyClick(window.get(), Qt::Key_Space);
   const QString afterRight = passage();

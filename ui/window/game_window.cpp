@@ -210,7 +210,10 @@ void GameWindow::buildControls() {
     const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
     auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture,
                                  answerKeyName(row.button));
-    connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
+    // A replay answers for itself: a click cuts into none of its nights.
+    connect(button, &QPushButton::clicked, this, [this, answer = row.button] {
+      if (!replaying()) onAnswer(answer);
+    });
     answers_.push_back(button);
     setTabOrder(previous, button);
     previous = button;
