@@ -2,19 +2,17 @@
 // to the very night, and the transcript saved at a night's end reads as the replay does.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pty_game.h"
+#include "support/replayed_screens.h"
 #include "session/daily_night.h"
 #include "odds_text/odds_words.h"
 
@@ -25,66 +23,11 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kLeft = "\x1b[D", kRight = "\x1b[C", kUp = "\x1b[A";
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::linesOf;
+using test::readFile;
+using test::screensOf;
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-struct Replay {
-  int status;
-  std::string out;
-};
-
-Replay replay(const fs::path& script) {
-  const std::string command = std::string(DORVALIN_TEXT_BINARY) + " --script '" + script.string() + "' 2>/dev/null";
-  std::FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) out += static_cast<char>(c);
-  const int raw = pclose(pipe);
-  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
-}
-
-std::string unescaped(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      out += text[++i] == 'n' ? '\n' : text[i];
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-// One screen of the replay: the passage and the boxes as they stood after it.
-struct Shown {
-  std::string passage;
-  std::string life;
-  std::string money;
-};
-
-// The screens of a replay, one per state line, the boxes carried over from the screen
-// before when a screen leaves them.
-std::vector<Shown> screensOf(const std::string& replayed) {
-  std::vector<Shown> screens;
-  Shown now;
-  for (const std::string& line : linesOf(replayed)) {
-    if (line.rfind("narrate ", 0) == 0) now.passage = unescaped(line.substr(8));
-    if (line.rfind("life ", 0) == 0) now.life = line.substr(5);
-    if (line.rfind("money ", 0) == 0) now.money = line.substr(6);
-    if (line.rfind("state ", 0) == 0) screens.push_back(now);
-  }
-  return screens;
-}
+test::Replayed replay(const fs::path& script) { return test::replayInTerminal(DORVALIN_TEXT_BINARY, script); }
 
 class TerminalRecordTest : public ::testing::Test {
  protected:
@@ -141,10 +84,10 @@ TEST_F(TerminalRecordTest, ASeededNightRecordedReplaysToItsTranscript) {
   EXPECT_EQ(recorded.substr(recorded.find("seed")), expectedRecord);
   EXPECT_EQ(recorded.front(), '#');
 
-  const Replay replayed = replay(record);
+  const test::Replayed replayed = replay(record);
   ASSERT_EQ(replayed.status, 0);
   // The replay's own new game, the first night's 1 + 11 screens, the second night's 2.
-  const std::vector<Shown> screens = screensOf(replayed.out);
+  const std::vector<test::ReplayedScreen> screens = screensOf(replayed.out);
   ASSERT_EQ(screens.size(), 15U);
 
   // The saved transcript, line by line, against the first night as the replay shows it.
@@ -191,10 +134,10 @@ TEST_F(TerminalRecordTest, ANightOnTheClockRecordsItsSeed) {
   ASSERT_TRUE(std::regex_search(recorded, seed,
                                 std::regex("\nseed (\\d+)\npress left\npress no\npress yes\n$")))
       << recorded;
-  const Replay replayed = replay(record);
+  const test::Replayed replayed = replay(record);
   ASSERT_EQ(replayed.status, 0);
   // Every passage of the night, its beginning found on the terminal in the same order.
-  const std::vector<Shown> screens = screensOf(replayed.out);
+  const std::vector<test::ReplayedScreen> screens = screensOf(replayed.out);
   ASSERT_EQ(screens.size(), 5U);
   std::size_t at = 0;
   for (std::size_t i = 1; i < screens.size(); ++i) {

@@ -52,6 +52,7 @@ CONTROLS = [
     ("Выход", "push button"),
     # The end of a night and its way to the next, hidden while a night goes on.
     ("Новая ночь", "push button"),
+    ("Ночь дня", "push button"),
     ("", "label"),
     ("Ничего не изменилось.", "label"),
     # The odds, asked for above Влево and shown over the status panel, hidden till then.

@@ -67,7 +67,10 @@ const ControlRow kControls[] = {
     {"Прямо", "QPushButton", {{256, 8, 57, 57}}, "Вперёд (Alt+↑)"},
     {"pravo", "QPushButton", {{312, 24, 57, 41}}, "Вправо (Alt+→)"},
     {"end", "QPushButton", {{256, 72, 57, 65}}, "Выход"},
-    {"newNight", "QPushButton", {{24, 118, 137, 23}}, "Новая ночь (Enter, F2, Ctrl+N)"},
+    // Side by side under the numbers, only at a night's end.
+    {"newNight", "QPushButton", {{8, 118, 85, 23}}, "Новая ночь (Enter, F2, Ctrl+N)"},
+    {"nightOfTheDay", "QPushButton", {{99, 118, 85, 23}},
+     "Ночь дня: у всех сегодня одна и та же (Ctrl+D)"},
     // In the free corners above Left and Right, clear of them.
     {"odds", "QPushButton", {{200, 3, 57, 17}}, "Шансы добраться домой (Ш/I)"},
     {"mute", "QPushButton", {{312, 3, 57, 17}}, "Без звука (M)"},
@@ -143,11 +146,12 @@ TEST_F(Layout, TheStoryIsNotTypedOverButTakesTheFocusAndIsSelectable) {
   EXPECT_TRUE(narration->focusPolicy() & Qt::TabFocus);
 }
 
-// As laid out: the numbers and the new night button under them, the answers, the two
+// As laid out: the numbers and the night buttons under them, the answers, the two
 // buttons above them, the door between them and the story below.
 TEST_F(Layout, TabOrderFollowsTheLayout) {
-  const QStringList expected = {"life",  "money", "newNight", "da",  "net",   "levo", "Прямо",
-                                "pravo", "odds",  "mute",     "end", "Text3", "life"};
+  const QStringList expected = {"life", "money", "newNight", "nightOfTheDay", "da",
+                                "net",  "levo",  "Прямо",    "pravo",         "odds",
+                                "mute", "end",   "Text3",    "life"};
   QStringList order;
   QWidget* widget = control<QWidget>("life");
   order << widget->objectName();
@@ -223,6 +227,7 @@ TEST_F(Layout, EveryControlHasItsAccessibleRoleAndName) {
       {"pravo", QAccessible::Button, "Вправо"},
       {"end", QAccessible::Button, "Выход"},
       {"newNight", QAccessible::Button, "Новая ночь"},
+      {"nightOfTheDay", QAccessible::Button, "Ночь дня"},
       {"odds", QAccessible::Button, "Шансы"},
       // Qt's word for a button that stays pressed: a reader says whether it is.
       {"mute", QAccessible::CheckBox, "Без звука"},

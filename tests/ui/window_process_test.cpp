@@ -225,5 +225,49 @@ TEST(NoDisplayOffers, TheTerminalGameByAPathThatStartsIt) {
   }
 }
 
+// A replay the window cannot play is refused before any window opens, with status 2 and
+// the terminal's own words for what its --script refuses; a good one gets as far as the
+// display, which these runs have none of.
+TEST(WindowReplay, ABadFileIsRefusedBeforeAnyWindow) {
+  namespace fs = std::filesystem;
+  TempFolder scratch;
+  const struct {
+    const char* what;
+    const char* script;  // nullptr: no such file
+    const char* said;    // nullptr: as the terminal says it
+  } cases[] = {
+      {"a press before any seed", "press yes\nseed 3\n",
+       "line 1: a press before any seed line: a replayed night starts with seed N"},
+      {"no night at all", "# nothing\n\n", "no night to replay: the script has no seed line"},
+      {"the tests' tools", "rnd 0.5\nseed 3\npress yes\n",
+       "line 1: rnd and set are for tests; a replay has seed and press lines"},
+      {"an unknown press", "seed 3\npress jump\n", nullptr},
+      {"a seed out of range", "seed 4294967296\npress yes\n", nullptr},
+      {"a file that is not there", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    const fs::path file = scratch.path() / "night.script";
+    fs::remove(file);
+    if (c.script != nullptr) std::ofstream(file) << c.script;
+    const Told told = toldWithoutDisplay(DORVALIN_EXECUTABLE, {{"DISPLAY", std::nullopt}}, {},
+                                         {"--replay", file.string()});
+    EXPECT_EQ(told.status, kExitBadScript) << c.what << ": " << told.said;
+    std::string expected = c.said == nullptr ? "" : std::string(c.said) + "\n";
+    if (c.said == nullptr) {
+      const std::string terminal =
+          firstLineOf(std::string(DORVALIN_TERMINAL_GAME) + " --script '" + file.string() + "' 2>&1");
+      ASSERT_EQ(terminal.rfind("dorvalin-text: ", 0), 0U) << c.what << ": " << terminal;
+      expected = terminal.substr(std::string("dorvalin-text: ").size()) + "\n";
+    }
+    EXPECT_EQ(told.said, "dorvalin: " + expected) << c.what;
+  }
+  std::ofstream(scratch.path() / "good.script") << "seed 3\npress left\n";
+  const Told good = toldWithoutDisplay(DORVALIN_EXECUTABLE, {{"DISPLAY", std::nullopt}}, {},
+                                       {"--replay", (scratch.path() / "good.script").string()});
+  EXPECT_EQ(good.status, kExitFailure) << good.said;
+  EXPECT_EQ(firstLineOf(std::string(DORVALIN_EXECUTABLE) + " --help | grep -- --replay"),
+            "  --replay FILE  play back a saved night, a press every few seconds (Space: the next now)");
+}
+
 }  // namespace
 }  // namespace dorvalin::ui_test

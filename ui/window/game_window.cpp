@@ -161,7 +161,8 @@ void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
 
 GameWindow::GameWindow(const Story& story, RandomSource& random,
                        std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
-    : session_(story, *this, random, loadTally()),
+    : seeds_(random),
+      session_(story, *this, seeds_, loadTally()),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
       // While a cue sounds the window repaints and hears the player leave, and a screen
@@ -190,12 +191,12 @@ GameWindow::GameWindow(const Story& story, RandomSource& random,
 GameWindow::~GameWindow() = default;
 
 void GameWindow::buildControls() {
-  // Tab follows the layout: the numbers, the new night button under them, the answers,
+  // Tab follows the layout: the numbers, the night buttons under them, the answers,
   // the odds and the sound above them, the door between them, and the story below.
   life_ = statBox(this, "life", twips(360, 1440, 735, 285), inEdition(N_("Здоровье")));
   money_ = statBox(this, "money", twips(1680, 1440, 735, 285), inEdition(N_("Деньги")));
   setTabOrder(life_, money_);
-  newNight_ = placed<QPushButton>(this, "newNight", twips(360, 1770, 2055, 345),
+  newNight_ = placed<QPushButton>(this, "newNight", twips(120, 1770, 1275, 345),
                                   inEdition(N_("Новая ночь")));
   newNight_->setText(newNight_->accessibleName());
   newNight_->setToolTip(inEdition(N_("Новая ночь (Enter, F2, Ctrl+N)")));
@@ -209,7 +210,10 @@ void GameWindow::buildControls() {
     const QRect box = kAnswerBoxes[static_cast<std::size_t>(row.button)];
     auto* button = pictureButton(this, row.control, box, row.tooltip, row.picture,
                                  answerKeyName(row.button));
-    connect(button, &QPushButton::clicked, this, [this, answer = row.button] { onAnswer(answer); });
+    // A replay answers for itself: a click cuts into none of its nights.
+    connect(button, &QPushButton::clicked, this, [this, answer = row.button] {
+      if (!replaying()) onAnswer(answer);
+    });
     answers_.push_back(button);
     setTabOrder(previous, button);
     previous = button;
@@ -315,6 +319,7 @@ void GameWindow::buildControls() {
   // Drawn over the pictures they cover, which were made after them.
   ending_->raise();
   oddsPanel_->raise();
+  buildKeepingControls();
   new FocusRing(*this);
 
   life_->setFocus();
@@ -327,6 +332,7 @@ void GameWindow::newGame() {
   const bool fromNewNightButton = newNight_->hasFocus();
   guarded([this] { session_.startNight(); });
   if (exitStatus_) return;
+  keepNightStarted();
   oddsAsked_ = false;
   oddsWaited_ = false;
   verdict_.clear();
@@ -373,6 +379,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   // Only a key press is a QKeyEvent; every other event passes by.
   const auto* key =
       event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
+  if (key && keepingKey(*key)) return true;
   if (key && isMuteKey(*key)) {
     toggleMute();
     return true;
@@ -419,6 +426,7 @@ void GameWindow::onAnswer(ChoiceButton button) {
   oddsWaited_ = false;
   PressOutcome outcome;
   guarded([&] { outcome = session_.press(button); });
+  if (!exitStatus_) keepPress(button, outcome);
   if (outcome.endedNight) saveTally(session_.tally());
   // A player who asked for the odds in the night hears how it went, as its ending.
   if (outcome.endedNight && oddsAsked_) showVerdict();
@@ -474,14 +482,19 @@ void GameWindow::showNight() {
     ending << inEdition(session_.endingLine())
            << fromUtf8(tallyLine(session_.tally(), i18n::translated(kTallyFormat)));
   }
+  if (over && !dayResult_.isEmpty()) {
+    ending << dayResult_ << inEdition(N_("Строка скопирована в буфер обмена."));
+  }
   if (over && !verdict_.isEmpty()) ending << verdict_;
   ending_->setText(ending.join(QLatin1Char('\n')));
   ending_->setAccessibleName(ending_->text());
-  ending_->setGeometry(verdict_.isEmpty() ? kEndingBox : kEndingBoxWithVerdict);
-  ending_->setFont(verdict_.isEmpty() ? font() : smallerFont_);
+  const bool plain = verdict_.isEmpty() && dayResult_.isEmpty();
+  ending_->setGeometry(plain ? kEndingBox : kEndingBoxWithVerdict);
+  ending_->setFont(plain ? font() : smallerFont_);
   ending_->setVisible(over);
   for (QPushButton* answer : answers_) answer->setEnabled(!over);
   newNight_->setVisible(over);
+  dayNight_->setVisible(over);
   if (over) newNight_->setFocus();
 }
 

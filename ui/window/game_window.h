@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,11 +14,16 @@
 
 #include "core/exit_status.h"
 #include "core/game.h"
+#include "script/replay_nights.h"
+#include "session/daily_night.h"
 #include "session/night_session.h"
 #include "ui/audio/cue_player.h"
 #include "ui/window/input_gate.h"
+#include "ui/window/kept_night.h"
 #include "ui/window/odds_ahead.h"
+#include "ui/window/seeded_nights.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +32,7 @@ class QTimer;
 
 namespace dorvalin {
 
+class NightReplay;
 class TurnAnnouncer;
 
 class GameWindow : public QWidget, public Screen {
@@ -49,6 +56,17 @@ class GameWindow : public QWidget, public Screen {
   // The odds button or Ш/I: each answer's chance of home from here, or, once the night is
   // over, how it went. Asked again while the night goes on, the odds hide.
   void onOdds();
+
+  // Ctrl+S or the window's menu: the night so far saved as a transcript and a replay
+  // script, where the player chooses in the save dialog (or `chooser` says, in tests).
+  void saveNight();
+  void setSaveChooser(SaveChooser chooser) { saveChooser_ = std::move(chooser); }
+  // Ctrl+D, the button at a night's end or the menu: the night of the day, the same draws
+  // for everyone on this date; at its end, the line to share, copied to the clipboard.
+  void startNightOfTheDay();
+  // Plays `nights` back, a press each `pace`, then offers a new night.
+  void replay(std::vector<script::ReplayNight> nights, std::chrono::milliseconds pace);
+  bool replaying() const;
 
   // Screen, on the window's controls and the sound device.
   void narrate(std::string_view text) override;
@@ -75,6 +93,16 @@ class GameWindow : public QWidget, public Screen {
 
  private:
   void buildControls();
+  // The day's night button, the menu with the save and the day's night in it.
+  void buildKeepingControls();
+  // Ctrl+S, Ctrl+D, and the replay's keys while it plays; true for a key taken.
+  bool keepingKey(const QKeyEvent& key);
+  // The night kept as it goes: begun, and after each press.
+  void keepNightStarted();
+  void keepPress(ChoiceButton button, const PressOutcome& outcome);
+  // What closes a night that is over, for the saved transcript: the ending, the day's
+  // line, how the night went when the odds know it.
+  std::vector<std::string> closingLines();
   // M, Ь or the button: the cues off or on, kept for the next launch, shown and said.
   void toggleMute();
   // A press that reaches a handler inside a turn without being input (a screen reader's
@@ -95,6 +123,8 @@ class GameWindow : public QWidget, public Screen {
   // The solve has finished: what was asked for meanwhile is shown.
   void oddsSolved();
 
+  // Before the session, which draws from it.
+  SeededNights seeds_;
   NightSession session_;
   std::vector<std::filesystem::path> mediaFolders_;
   FatalReport fatalReport_;
@@ -110,11 +140,20 @@ class GameWindow : public QWidget, public Screen {
   // Asked for before the solve was done: shown when it is.
   bool oddsWaited_ = false;
   QString verdict_;
+  KeptNight kept_;
+  SaveChooser saveChooser_ = &askWhereToSave;
+  // The day asked for the next night, and the day of the night being played, if either.
+  std::optional<CalendarDay> dayAsked_;
+  std::optional<CalendarDay> nightOfDay_;
+  // The day's line to share, once its night is over.
+  QString dayResult_;
+  NightReplay* replay_ = nullptr;
 
   QPushButton* exit_ = nullptr;
   std::vector<QPushButton*> answers_;
   QLabel* ending_ = nullptr;
   QPushButton* newNight_ = nullptr;
+  QPushButton* dayNight_ = nullptr;
   QPushButton* oddsButton_ = nullptr;
   QPushButton* muteButton_ = nullptr;
   QLabel* oddsPanel_ = nullptr;
