@@ -11,11 +11,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "core/mood_picture.h"
 #include "core/state_fields.h"
 #include "core/turn_record.h"
 #include "edition/translating_screen.h"
+#include "session/daily_night.h"
+#include "session/night_link.h"
 #include "session/night_session.h"
 #include "story/story.h"
 #include "web/engine/handed_catalogue.h"
@@ -170,6 +173,36 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_history() {
 }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_nothing_changed_line() {
   return handedOut(i18n::translated(kNothingChangedLine));
+}
+
+// The night so far in the short form a link carries (session/night_link.h): its seed and
+// every press, the ones that changed nothing too.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_night_link() {
+  LinkedNight night{evening.session->drawnFrom(), {}};
+  for (const NightPress& press : evening.session->history().presses) {
+    night.presses.push_back(press.button);
+  }
+  return handedOut(nightLink(night));
+}
+
+// The night a link holds, as lines: "seed N", then "press B" for each press by its button's
+// number; or "refused MESSAGE" in the edition chosen, and nothing else.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_read_night_link(const char* link) {
+  const auto read = parseNightLink(link);
+  if (const auto* error = std::get_if<NightLinkError>(&read)) {
+    return handedOut("refused " + error->message + "\n");
+  }
+  const LinkedNight& night = std::get<LinkedNight>(read);
+  std::string lines = "seed " + std::to_string(night.seed) + "\n";
+  for (const ChoiceButton press : night.presses) {
+    lines += "press " + std::to_string(static_cast<int>(press)) + "\n";
+  }
+  return handedOut(std::move(lines));
+}
+
+// The seed of the night of the day, for the date the player's own calendar shows.
+EMSCRIPTEN_KEEPALIVE std::uint32_t dorvalin_daily_seed(int year, int month, int day) {
+  return dailySeed({year, month, day});
 }
 
 // The edition every text is told in from now on: the catalogue as handed_catalogue.h
