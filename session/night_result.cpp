@@ -23,6 +23,10 @@ std::size_t countForm(int n) {
 
 }  // namespace
 
+double decidingChance(const NightVerdict& verdict) {
+  return verdict.decided ? verdict.decided->bestChance : verdict.opening;
+}
+
 int wholePercent(double chance) {
   if (!(chance > 0.0)) return 0;
   if (chance >= 1.0) return 100;

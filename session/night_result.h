@@ -9,6 +9,7 @@
 
 #include "i18n/marker.h"
 #include "session/daily_night.h"
+#include "session/night_verdict.h"
 
 namespace dorvalin {
 
@@ -37,6 +38,11 @@ inline constexpr std::array<std::string_view, 3> kLostResultFormats = {
     N_("Дорвалин, %s: не дошёл, %d ход; шанс при лучшей игре был %d %%."),
     N_("Дорвалин, %s: не дошёл, %d хода; шанс при лучшей игре был %d %%."),
     N_("Дорвалин, %s: не дошёл, %d ходов; шанс при лучшей игре был %d %%.")};
+
+// The chance the day's line gives: the best play's at the press that decided the night.
+// The opening's is the same every night (the odds know the state, not the seed), so it
+// is given only when no press moved the chance at all.
+double decidingChance(const NightVerdict& verdict);
 
 // The line in the edition the player reads.
 std::string nightResultLine(const NightResult& result);

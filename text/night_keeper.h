@@ -1,15 +1,14 @@
 #pragma once
 // What the terminal keeps of the nights it plays: every night as a replay script, for
-// --record, and the night being played as a readable transcript (passages, numbers,
-// ending), saved at its end when the player asks. It sees the passages on their way to
-// the terminal's screen, already in the player's edition.
+// --record, and the night being played as a readable transcript, saved at its end when
+// the player asks. It sees the passages on their way to the terminal's screen, already in
+// the player's edition, and hands them to the session's transcript.
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,7 @@
 #include "i18n/marker.h"
 #include "session/daily_night.h"
 #include "session/night_session.h"
-#include "session/night_verdict.h"
+#include "session/night_transcript.h"
 
 namespace dorvalin {
 
@@ -42,7 +41,7 @@ struct KeepingAsked {
 class NightKeeper {
  public:
   // Everything goes on to `shown`, which outlives the keeper.
-  explicit NightKeeper(Screen& shown) : seen_(*this, shown) {}
+  explicit NightKeeper(Screen& shown) : seen_(night_, shown) {}
   NightKeeper(const NightKeeper&) = delete;
   NightKeeper& operator=(const NightKeeper&) = delete;
 
@@ -55,16 +54,15 @@ class NightKeeper {
 
   // A night has begun on this seed and shown its opening.
   void nightStarted(std::uint32_t seed);
-  // Before the press runs, so that a press the game cannot finish is kept too.
+  // Before the press runs, so that a press the game cannot finish is recorded too.
   void pressing(ChoiceButton button);
   // After it, with what it did.
-  void pressed(const PressOutcome& outcome);
-  // Lines that close the night: its ending, its verdict, the day's result.
-  void closingLines(const std::vector<std::string>& lines);
+  void pressed(ChoiceButton button, const PressOutcome& outcome);
+  // Lines that close the night: its ending, the day's result.
+  void closingLines(const std::vector<std::string>& lines) { night_.closing(lines); }
 
   // Presses of this night that changed something.
-  int moves() const { return moves_; }
-  const std::string& transcript() const { return transcript_; }
+  int moves() const { return night_.moves(); }
 
   // Writes the transcript, `closing` after it (the verdict), into `folder` under a name
   // that carries the day and the seed; what happened, in a line for the player.
@@ -72,10 +70,10 @@ class NightKeeper {
                              const std::vector<std::string>& closing) const;
 
  private:
-  // The screen in between: remembers the passage and the numbers, passes all on.
+  // The screen in between: tells the transcript the passage and the numbers, passes all on.
   class Seen : public Screen {
    public:
-    Seen(NightKeeper& keeper, Screen& shown) : keeper_(keeper), shown_(shown) {}
+    Seen(NightTranscript& night, Screen& shown) : night_(night), shown_(shown) {}
     void narrate(std::string_view text) override;
     void showLife(Int16 value) override;
     void showMoney(Int16 value) override;
@@ -84,29 +82,17 @@ class NightKeeper {
     void endProgram() override { shown_.endProgram(); }
 
    private:
-    NightKeeper& keeper_;
+    NightTranscript& night_;
     Screen& shown_;
+    int life_ = 0;
+    int money_ = 0;
   };
 
-  void writeTurn();
   void record(const std::string& line);
 
+  NightTranscript night_;
   Seen seen_;
   std::ofstream record_;
-  std::uint32_t seed_ = 0;
-  std::string passage_;
-  int life_ = 0;
-  int money_ = 0;
-  int moves_ = 0;
-  std::string transcript_;
 };
-
-// The chance the day's line gives: the best play's at the press that decided the night.
-// The opening's is the same every night (the odds know the state, not the seed), so it
-// is given only when no press moved the chance at all.
-double decidingChance(const NightVerdict& verdict);
-
-// The transcript's file name: "dorvalin-2026-12-14-night-20261214.txt".
-std::string transcriptFileName(CalendarDay day, std::uint32_t seed);
 
 }  // namespace dorvalin

@@ -342,7 +342,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       screen.newTurn();
       keeper.pressing(*key.answer);
       const PressOutcome outcome = session.press(*key.answer);
-      keeper.pressed(outcome);
+      keeper.pressed(*key.answer, outcome);
       if (outcome.endedNight) {
         // A tally that cannot be kept is only lost; the night goes on being shown.
         if (tallyFile) writeTallyFile(*tallyFile, session.tally());
