@@ -93,7 +93,9 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_day_result(const char* night, int
                                                           int day, int home) {
   const std::optional<HistoryAndNow> read = parseHistoryText(night);
   if (!read) return handedOut("");
-  const auto moves = std::ranges::count_if(read->history.presses, &NightPress::changedSomething);
+  const auto& presses = read->history.presses;
+  const auto moves = std::count_if(presses.begin(), presses.end(),
+                                   [](const NightPress& press) { return press.changedSomething; });
   return handedOut(nightResultLine({{year, month, day}, home != 0, static_cast<int>(moves),
                                     decidingChance(verdictOf(*read))}));
 }

@@ -67,6 +67,13 @@ export async function loadEngine() {
     // with the reason in the edition chosen.
     readNightLink: (link) => linkedNight(text(
       game.ccall('dorvalin_read_night_link', 'number', ['string'], [link]))),
+    // The night's text as the terminal saves it, the closing lines (finished, in the
+    // edition spoken) after it; none while the night goes on.
+    transcript: (closing) =>
+      text(game.ccall('dorvalin_transcript', 'number', ['string'], [closing.join('\n')])),
+    // Its file's name, for the date the player's calendar shows.
+    transcriptFileName: ({ year, month, day }) =>
+      text(game._dorvalin_transcript_file_name(year, month, day)),
     // The seed of the night of a day, { year, month, day } as the player's calendar has it.
     dailySeed: ({ year, month, day }) => game._dorvalin_daily_seed(year, month, day) >>> 0,
   };
