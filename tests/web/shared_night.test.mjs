@@ -4,7 +4,7 @@
 // day is the terminal's --daily night, and not the day before's.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { test } from 'node:test';
@@ -32,7 +32,9 @@ function terminalScreens(seed, presses, language) {
     const script = join(folder, 'night.script');
     writeFileSync(script, [`seed ${seed}`, ...presses.map((p) => `press ${SCRIPT_WORDS[p]}`), '']
       .join('\n'));
-    return screensOfScript(script, { language, terminal: true });
+    // The script's own opening comes first; its seed line opens the night again.
+    const { turns } = screensOfScript(script, { language, terminal: true });
+    return { opening: turns[0], turns: turns.slice(1) };
   } finally {
     rmSync(folder, { recursive: true });
   }
@@ -119,6 +121,10 @@ test('after a shared night the player answers, and a new night is the clock\'s',
 
 test('the link is copied where the browser allows it, and shown selected where not', async () => {
   const { context, page } = await openGame(browser, { query: '?seed=5', muted: true });
+  // A browser that keeps its clipboard from the page.
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'));
+  });
   const link = await sharedLink(page);
   assert.equal(await page.textContent('#sharedSaid'), 'Ссылку на ночь скопируйте отсюда:');
   assert.deepEqual(await page.evaluate(() => {
@@ -127,6 +133,7 @@ test('the link is copied where the browser allows it, and shown selected where n
   }), [true, 0, link.length]);
 
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await page.evaluate(() => { delete navigator.clipboard.writeText; });
   assert.equal(await sharedLink(page), link);
   assert.equal(await page.textContent('#sharedSaid'), 'Ссылка на ночь скопирована:');
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
@@ -143,7 +150,7 @@ const BAD_LINKS = [
   { link: '', fault: 'нет числа' },
   { link: '7.lqn.4k', fault: 'ход «q»' },
   { link: '1z141z4.l.00', fault: 'больше 4294967295' },
-  { link: '1z141z4.l.00', fault: 'greater than 4294967295', lang: 'en' },
+  { link: '1z141z4.l.00', fault: 'past 4294967295', lang: 'en' },
 ];
 
 test('a link that holds no night says why, in the player\'s edition, and starts none', async () => {
@@ -219,3 +226,41 @@ test('the night of the day ends with its line to share, and counts in the tally'
   await waitForIdle(page);
   assert.equal(await page.isVisible('#dayResult'), false);
 });
+
+// The text the terminal saves at the end of a night played with `keys` on `seed`, and
+// the file it is saved in.
+function terminalText(seed, keys, language) {
+  const folder = mkdtempSync(join(tmpdir(), 'dorvalin-text-'));
+  try {
+    const program = process.env.DORVALIN_TEXT ?? resolve(repo, 'build/text/dorvalin-text');
+    execFileSync(program, ['--seed', String(seed), '--lang', language], {
+      input: keys, cwd: folder, env: { ...process.env, HOME: folder, XDG_STATE_HOME: folder },
+    });
+    const [file] = readdirSync(folder).filter((name) => name.endsWith('.txt'));
+    return { file, text: readFileSync(join(folder, file), 'utf8') };
+  } finally {
+    rmSync(folder, { recursive: true });
+  }
+}
+
+// The rockers' den on seed 1 (Left, No, Yes, Left), with a Yes between that changes
+// nothing, in both editions; the terminal's keys end with its save key.
+const TEXTS = [
+  { language: 'ru', presses: ['levo', 'net', 'da', 'da', 'levo'], keys: '\x1b[Dndd\x1b[Dз' },
+  { language: 'en', presses: ['levo', 'net', 'da', 'da', 'levo'], keys: '\x1b[Dnyy\x1b[Dp' },
+];
+
+for (const { language, presses, keys } of TEXTS) {
+  test(`the night's text is the terminal's, line by line (${language})`, async () => {
+    const { page, consoleErrors } = await openGame(browser,
+      { query: `?seed=1&lang=${language}`, muted: true, odds: true });
+    await pressInTurn(page, presses);
+    await page.waitForSelector('#nightOver', { state: 'visible' });
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#nightText')]);
+    const saved = readFileSync(await download.path(), 'utf8');
+    const terminal = terminalText(1, keys, language);
+    assert.deepEqual(saved.split('\n'), terminal.text.split('\n'));
+    assert.equal(download.suggestedFilename(), terminal.file);
+    assert.deepEqual(consoleErrors, []);
+  });
+}
