@@ -119,6 +119,21 @@ test('after a shared night the player answers, and a new night is the clock\'s',
   assert.notEqual(seedOf(await sharedLink(page)), 8, 'not the seed after the shared one');
 });
 
+test('a shared night left by the door shows no more of itself', async () => {
+  const { page: sharing } = await openGame(browser, { query: '?seed=7', muted: true });
+  await pressInTurn(sharing, ['levo', 'net']);
+  const link = await sharedLink(sharing);
+  const { page } = await openGame(browser, { query: new URL(link).search, muted: true });
+  await page.click('#replayNext');
+  await waitForIdle(page);
+  const left = await screen(page);
+  await page.keyboard.press('Escape');
+  await page.click('#replayNext');
+  await waitForIdle(page);
+  assert.deepEqual(await screen(page), left);
+  assert.equal(await page.isVisible('#replay'), false);
+});
+
 test('the link is copied where the browser allows it, and shown selected where not', async () => {
   const { context, page } = await openGame(browser, { query: '?seed=5', muted: true });
   // A browser that keeps its clipboard from the page.

@@ -130,7 +130,7 @@ async function main() {
     // scrolled elsewhere while the turn played.
     if (scrollY === scrolled) gameWindow.showStory();
   };
-  const replay = new Replay(play);
+  const replay = new Replay(play, () => night.accepting);
   // The player's own answers wait while a shared night is played again.
   const answer = async (button) => {
     if (night.accepting && !replay.active) await play(button);

@@ -10,12 +10,14 @@ export class Replay {
   #presses = [];
   #made = 0;
   #play;
+  #goesOn;
   #stepping = false;
 
   // play(button): makes one press as the player's would be made, resolved once it has
-  // been played back.
-  constructor(play) {
+  // been played back; goesOn(): the night still takes presses (not left by the door).
+  constructor(play, goesOn) {
     this.#play = play;
+    this.#goesOn = goesOn;
     $('replayNext').addEventListener('click', () => this.next());
   }
 
@@ -35,6 +37,11 @@ export class Replay {
 
   async next() {
     if (!this.active || this.#stepping) return;
+    // Left by the door: nothing more of it can be shown.
+    if (!this.#goesOn()) {
+      this.stop();
+      return;
+    }
     this.#stepping = true;
     const button = this.#presses[this.#made];
     this.#made += 1;
