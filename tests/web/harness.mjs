@@ -81,12 +81,13 @@ function recordCues() {
 }
 
 // options: { randomQueue, muted, recordCues, viewport, zoom, query, serviceWorkers,
-// missing, locale, odds, routes, asAPlayer, waitForGame }, asAPlayer: no test hooks at
+// missing, locale, odds, routes, asAPlayer, waitForGame, today }, asAPlayer: no test hooks at
 // all; missing: site files that answer 404; locale: the browser's language, a Russian
 // player's unless said; routes: [match, handler] pairs for page.route, set before the page
 // loads. Without odds the odds worker's script is never answered: a page that is not asked
 // for the odds spends no processor on solving them while the other pages of the test run.
 // waitForGame: false returns as soon as the page has loaded, its game perhaps not yet.
+// today: 'YYYY-MM-DD', the date the page's calendar shows (the night of the day).
 // zoom is the browser's: a page zoomed to 2 on a 390 px screen lays out
 // in 195 CSS pixels, each drawn as 2 × 2 device pixels.
 export async function openGame(shared, options = {}) {
@@ -104,7 +105,7 @@ export async function openGame(shared, options = {}) {
   page.on('pageerror', (e) => consoleErrors.push(e.message));
   if (!options.asAPlayer) {
     await page.addInitScript((hooks) => { globalThis.dorvalinTest = hooks; },
-      { randomQueue: !!options.randomQueue, muted: !!options.muted });
+      { randomQueue: !!options.randomQueue, muted: !!options.muted, today: options.today });
   }
   if (options.recordCues) await page.addInitScript(recordCues);
   for (const file of options.missing ?? []) await answerNotFound(page, file);

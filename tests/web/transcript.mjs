@@ -22,12 +22,20 @@ export function readNight(name) {
       throw new Error(`${name}: the page cannot replay '${line}'`);
     }
   }
-  // One screen after the new game, then one after each press; each ends at its state line.
+  return { fractions, presses, ...screensOfScript(script) };
+}
+
+// What the replay runner shows for a script (any script, seed lines and all), in `language`:
+// one screen after the new game, then one after each press; each ends at its state line.
+// With `terminal`, the native terminal game's own replay (DORVALIN_TEXT) instead.
+export function screensOfScript(script, { language = 'ru', terminal = false } = {}) {
+  const runner = terminal ? [process.env.DORVALIN_TEXT ?? resolve(repo, 'build/text/dorvalin-text')]
+    : [process.execPath, resolve(site, '../text/dorvalin-text.js')];
   const screens = [];
   let shown = { text: '', life: '', money: '', picture: '' };
   let cues = [];
-  const transcript = execFileSync(process.execPath,
-    [resolve(site, '../text/dorvalin-text.js'), '--script', script], { encoding: 'utf8' });
+  const transcript = execFileSync(runner[0], [...runner.slice(1), '--lang', language,
+    '--script', script], { encoding: 'utf8' });
   for (const line of transcript.split('\n')) {
     const space = line.indexOf(' ');
     const [tag, rest] = [line.slice(0, space), line.slice(space + 1)];
@@ -41,7 +49,7 @@ export function readNight(name) {
       cues = [];
     }
   }
-  return { fractions, presses, opening: screens[0], turns: screens.slice(1) };
+  return { opening: screens[0], turns: screens.slice(1) };
 }
 
 // The site's own file for a media name as the story spells it ("wav/удар.wav" finds

@@ -5,6 +5,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "odds_text/odds_hint.h"
 #include "odds_text/text_wrap.h"
 #include "session/night_history.h"
+#include "session/night_result.h"
 #include "session/night_verdict.h"
 #include "solver/night_hints.h"
 #include "solver/solved_night.h"
@@ -39,6 +41,11 @@ std::string answer;  // the last string handed out, alive until the next call
 const char* handedOut(std::string text) {
   answer = std::move(text);
   return answer.c_str();
+}
+
+NightVerdict verdictOf(const HistoryAndNow& night) {
+  return judgeNight(night.history, night.now,
+                    [](const GameState& state) { return hints().odds(state); });
 }
 
 }  // namespace
@@ -76,9 +83,21 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_answers(const char* night) {
 // passed on wrong.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_verdict(const char* night) {
   const std::optional<HistoryAndNow> read = parseHistoryText(night);
+  return handedOut(read ? verdictLine(verdictOf(*read)) : "");
+}
+
+// The night of the day's line to share, once it has ended: the day it was played on, as
+// the player's calendar had it, and whether it ended at home (the game's module says).
+// Empty for a night the page passed on wrong.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_odds_day_result(const char* night, int year, int month,
+                                                          int day, int home) {
+  const std::optional<HistoryAndNow> read = parseHistoryText(night);
   if (!read) return handedOut("");
-  return handedOut(verdictLine(judgeNight(
-      read->history, read->now, [](const GameState& state) { return hints().odds(state); })));
+  const auto& presses = read->history.presses;
+  const auto moves = std::count_if(presses.begin(), presses.end(),
+                                   [](const NightPress& press) { return press.changedSomething; });
+  return handedOut(nightResultLine({{year, month, day}, home != 0, static_cast<int>(moves),
+                                    decidingChance(verdictOf(*read))}));
 }
 
 }  // extern "C"

@@ -11,12 +11,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/mood_picture.h"
+#include "core/remembering_screen.h"
 #include "core/state_fields.h"
 #include "core/turn_record.h"
 #include "edition/translating_screen.h"
+#include "session/daily_night.h"
+#include "session/night_link.h"
 #include "session/night_session.h"
+#include "session/night_transcript.h"
+#include "solver/silent_screen.h"
 #include "story/story.h"
 #include "web/engine/handed_catalogue.h"
 #include "web/engine/random_mode.h"
@@ -101,6 +108,34 @@ const char* recorded(Step step) {
   return handedOut(inEdition(evening.screen.take()));
 }
 
+// The night so far as its transcript (session/night_transcript.h), in the edition chosen
+// now: played again from its seed on a silent screen, as the terminal writes it while it
+// plays. The boxes show the state after every turn, so the numbers are the state's.
+NightTranscript transcriptOfNight() {
+  odds::SilentScreen silent;
+  RememberingScreen seen(silent);
+  i18n::TranslatingScreen translating(seen);
+  NightSession again(dorvalinStory(), translating, evening.session->drawnFrom());
+  NightTranscript kept;
+  const auto shown = [&] {
+    kept.passage(seen.passage());
+    kept.numbers(again.state().health.value(), again.state().cash.value());
+  };
+  try {
+    again.startNight();
+    shown();
+    kept.nightStarted(again.drawnFrom());
+    for (const NightPress& press : evening.session->history().presses) {
+      const PressOutcome outcome = again.press(press.button);
+      shown();
+      kept.pressed(press.button, outcome.changedNothing);
+    }
+  } catch (const OverflowTrap&) {
+    // The night stopped where the player's did: the text ends there too.
+  }
+  return kept;
+}
+
 }  // namespace
 
 extern "C" {
@@ -170,6 +205,56 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_history() {
 }
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_nothing_changed_line() {
   return handedOut(i18n::translated(kNothingChangedLine));
+}
+
+// The night so far in the short form a link carries (session/night_link.h): its seed and
+// every press, the ones that changed nothing too.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_night_link() {
+  LinkedNight night{evening.session->drawnFrom(), {}};
+  for (const NightPress& press : evening.session->history().presses) {
+    night.presses.push_back(press.button);
+  }
+  return handedOut(nightLink(night));
+}
+
+// The night a link holds, as lines: "seed N", then "press B" for each press by its button's
+// number; or "refused MESSAGE" in the edition chosen, and nothing else.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_read_night_link(const char* link) {
+  const auto read = parseNightLink(link);
+  if (const auto* error = std::get_if<NightLinkError>(&read)) {
+    return handedOut("refused " + error->message + "\n");
+  }
+  const LinkedNight& night = std::get<LinkedNight>(read);
+  std::string lines = "seed " + std::to_string(night.seed) + "\n";
+  for (const ChoiceButton press : night.presses) {
+    lines += "press " + std::to_string(static_cast<int>(press)) + "\n";
+  }
+  return handedOut(std::move(lines));
+}
+
+// The night's text as the terminal saves it, `closing` after it (lines the page has in the
+// edition chosen: the ending, the day's line, how it went), or nothing after a night still
+// going on.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_transcript(const char* closing) {
+  NightTranscript kept = transcriptOfNight();
+  std::vector<std::string> lines;
+  for (std::string_view rest = closing; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    lines.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  if (!lines.empty()) kept.closing(lines);
+  return handedOut(kept.transcript());
+}
+
+// The file the night's text is kept in, under the name the terminal gives it.
+EMSCRIPTEN_KEEPALIVE const char* dorvalin_transcript_file_name(int year, int month, int day) {
+  return handedOut(transcriptFileName({year, month, day}, evening.session->drawnFrom()));
+}
+
+// The seed of the night of the day, for the date the player's own calendar shows.
+EMSCRIPTEN_KEEPALIVE std::uint32_t dorvalin_daily_seed(int year, int month, int day) {
+  return dailySeed({year, month, day});
 }
 
 // The edition every text is told in from now on: the catalogue as handed_catalogue.h

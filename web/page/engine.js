@@ -61,5 +61,33 @@ export async function loadEngine() {
     // the edition chosen now.
     retell: () => call(game._dorvalin_retell()),
     queueFraction: (fraction) => game._dorvalin_queue_fraction(fraction),
+    // The night so far in the short form a link carries: SEED.PRESSES.CHECK.
+    nightLink: () => text(game._dorvalin_night_link()),
+    // The night a link holds, { seed, presses } (the buttons' numbers), or { refused }
+    // with the reason in the edition chosen.
+    readNightLink: (link) => linkedNight(text(
+      game.ccall('dorvalin_read_night_link', 'number', ['string'], [link]))),
+    // The night's text as the terminal saves it, the closing lines (finished, in the
+    // edition spoken) after it; none while the night goes on.
+    transcript: (closing) =>
+      text(game.ccall('dorvalin_transcript', 'number', ['string'], [closing.join('\n')])),
+    // Its file's name, for the date the player's calendar shows.
+    transcriptFileName: ({ year, month, day }) =>
+      text(game._dorvalin_transcript_file_name(year, month, day)),
+    // The seed of the night of a day, { year, month, day } as the player's calendar has it.
+    dailySeed: ({ year, month, day }) => game._dorvalin_daily_seed(year, month, day) >>> 0,
   };
+}
+
+// The game's answer to a link, read (web/engine/web_exports.cpp).
+function linkedNight(lines) {
+  const night = { seed: 0, presses: [] };
+  for (const line of lines.split('\n')) {
+    const space = line.indexOf(' ');
+    const [word, rest] = [line.slice(0, space), line.slice(space + 1)];
+    if (word === 'refused') return { refused: rest };
+    if (word === 'seed') night.seed = Number(rest);
+    if (word === 'press') night.presses.push(Number(rest));
+  }
+  return night;
 }

@@ -197,6 +197,7 @@ export class GameWindow {
     this.nightOver.hidden = true;
     this.verdict.hidden = true;
     this.verdict.textContent = '';
+    $('dayResult').hidden = true;
     this.#coverWatch.unobserve(this.nightOver);
     this.#coverHeight = 0;
     document.documentElement.style.removeProperty('--cover-height');

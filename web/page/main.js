@@ -1,6 +1,7 @@
 // The page's start. The first screen is painted already (first_screen.js): load the game
 // behind it, wire the controls and keys, start the night, then play the presses the
 // player made meanwhile.
+import { askedByAddress, localDate, nightAsked, nightOfTheDay } from './address.js';
 import { GameFileMissing, loadEngine, RandomMode } from './engine.js';
 import { CuePlayer } from './cues.js';
 import { editionKeys } from './edition_keys.js';
@@ -10,20 +11,11 @@ import { GameWindow } from './game_window.js';
 import { loadHyphenation } from './hyphenation.js';
 import { Night } from './night.js';
 import { Odds } from './odds.js';
+import { Keeping } from './keeping.js';
 import { isOddsKey, OddsHint } from './odds_hint.js';
 import { otherEdition } from './other_edition.js';
 import { readStored, storedKeys, writeStored } from './page_storage.js';
-
-// ?seed=N plays a night again; without it the clock seeds, as on the desktop. Anything
-// else in ?seed= is refused rather than played as some other night.
-function randomFromAddress() {
-  const seed = new URLSearchParams(location.search).get('seed');
-  if (seed === null) return { mode: RandomMode.Clock, seed: 0 };
-  if (/^\d{1,10}$/.test(seed) && Number(seed) <= 0xffffffff) {
-    return { mode: RandomMode.FixedSeed, seed: Number(seed) };
-  }
-  return { refused: seed };
-}
+import { Replay } from './replay.js';
 
 // loading: loadEngine() under way.
 async function loadedOrSaid(loading, gameWindow) {
@@ -55,8 +47,8 @@ async function showEdition(gameWindow, language) {
 async function main() {
   const firstScreen = globalThis.dorvalinFirstScreen;
   await firstScreen.painted;
-  let random = randomFromAddress();
-  const loading = 'refused' in random ? null : loadEngine();
+  const asked = askedByAddress();
+  const loading = 'refused' in asked ? null : loadEngine();
   // Held until it is awaited below, as a refusal is reported there.
   loading?.catch(() => {});
   // The catalogue first: an English first screen then gives way to the page itself,
@@ -76,9 +68,9 @@ async function main() {
     retellGame();
     retellOdds();
   });
-  if ('refused' in random) {
+  if ('refused' in asked) {
     gameWindow.showFatal(formatted(translated('В адресе после ?seed= должно стоять целое число ' +
-      'от 0 до 4294967295, а не «%s». Исправьте адрес или уберите ?seed= вовсе.'), [random.refused]));
+      'от 0 до 4294967295, а не «%s». Исправьте адрес или уберите ?seed= вовсе.'), [asked.refused]));
     firstScreen.releasePresses();
     return;
   }
@@ -89,9 +81,19 @@ async function main() {
   }
   // The tests' hooks, fetched only when a test asked for them (test_hooks.js).
   const testHooks = globalThis.dorvalinTest ? await import('./test-hooks.js') : null;
-  if (testHooks) random = testHooks.randomFor(engine, random);
+  const randomFor = (random) => (testHooks ? testHooks.randomFor(engine, random) : random);
+  const today = () => testHooks?.today() ?? localDate();
   engine.chooseCatalogue(catalogueForTheGame());
-  engine.open(random.mode, random.seed, readStored(storedKeys.tally));
+  // The night the address asks for; a link that holds none is said so, in the edition
+  // chosen, and no night starts.
+  const first = nightAsked(asked, engine, today);
+  if ('refused' in first) {
+    gameWindow.showFatal(first.refused);
+    firstScreen.releasePresses();
+    return;
+  }
+  const opening = randomFor(first.random);
+  engine.open(opening.mode, opening.seed, readStored(storedKeys.tally));
   // An unreadable tally is replaced at once by the count the game started from.
   writeStored(storedKeys.tally, engine.facts().storedTally);
   const cues = testHooks ? testHooks.muteIfAsked(new CuePlayer()) : new CuePlayer();
@@ -111,16 +113,27 @@ async function main() {
 
   const odds = new Odds();
   const oddsHint = new OddsHint(odds, night, gameWindow);
-  retellOdds = () => oddsHint.retell();
+  const keeping = new Keeping(engine, odds, night, today);
+  night.onEnded = (facts) => keeping.nightEnded(facts);
+  retellOdds = () => {
+    oddsHint.retell();
+    keeping.retell();
+    replay.retell();
+  };
   gameWindow.oddsButton.addEventListener('click', () => oddsHint.ask());
-  const answer = async (button) => {
-    if (!night.accepting) return;
+  const play = async (button) => {
     oddsHint.forget();
+    keeping.forget();
     const scrolled = scrollY;
     await night.press(button);
     // On a small screen the new passage is brought into sight, unless the player has
     // scrolled elsewhere while the turn played.
     if (scrollY === scrolled) gameWindow.showStory();
+  };
+  const replay = new Replay(play, () => night.accepting);
+  // The player's own answers wait while a shared night is played again.
+  const answer = async (button) => {
+    if (night.accepting && !replay.active) await play(button);
   };
   for (const button of gameWindow.answerButtons) {
     button.addEventListener('click', () => answer(Number(button.dataset.button)));
@@ -158,7 +171,7 @@ async function main() {
     }
     const control = keys.yes.includes(letter) ? 'da' : keys.no.includes(letter) ? 'net' : null;
     if (control && plain) {
-      if (!night.accepting) return;
+      if (!night.accepting || replay.active) return;
       event.preventDefault();
       answer(Number(document.getElementById(control).dataset.button));
       return;
@@ -171,13 +184,38 @@ async function main() {
     event.preventDefault();
     night.quit();
   });
-  gameWindow.newGameButton.addEventListener('click', async () => {
+  // A night begins: `asked` ({ random, presses, day }, as nightAsked gives it) opens the
+  // evening afresh on its seed, with the tally as kept; without it, the evening's next night.
+  // After a shared night or the night of the day, the next is the clock's: the evening
+  // then opens again, and a shared night, never counted, cannot creep into the tally.
+  let ownNightNext = false;
+  const begin = async (asked = null) => {
+    const reopened = asked ?? (ownNightNext ? { random: { mode: RandomMode.Clock, seed: 0 } } : null);
     oddsHint.forget();
+    keeping.forget();
+    replay.stop();
+    if (reopened !== null && asked !== first) {
+      const random = randomFor(reopened.random);
+      engine.open(random.mode, random.seed, readStored(storedKeys.tally));
+    }
+    night.counted = !reopened?.presses;
+    keeping.day = reopened?.day ?? null;
+    ownNightNext = !!(reopened?.presses || reopened?.day);
     await night.start();
+    if (reopened?.presses) replay.begin(reopened.presses);
+  };
+  const newNight = async () => {
+    await begin();
+    gameWindow.life.focus();
+  };
+  gameWindow.newGameButton.addEventListener('click', newNight);
+  document.getElementById('replayNew').addEventListener('click', newNight);
+  document.getElementById('daily').addEventListener('click', async () => {
+    await begin(nightOfTheDay(engine, today()));
     gameWindow.life.focus();
   });
 
-  await night.start();
+  await begin(first);
   // The health box holds the focus when the window opens, unless the player has moved it.
   if (document.activeElement === document.body) gameWindow.life.focus();
   firstScreen.releasePresses();

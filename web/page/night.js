@@ -18,6 +18,10 @@ export class Night {
   // A switch of edition came while a turn played back: the screen is told again after it.
   #retellAfter = false;
   #starting = false;
+  // A night played again from a link is someone else's: the tally does not count it.
+  counted = true;
+  // Called when the game has ended the night, its cover shown.
+  onEnded = () => {};
 
   // engine: opened on the player's evening (engine.js).
   constructor(engine, gameWindow, cues) {
@@ -53,7 +57,7 @@ export class Night {
     const facts = this.#engine.facts();
     this.#window.retell({
       operations: this.#engine.retell(),
-      nightOver: { ending: facts.nightIsOver ? facts.endingLine : '', tally: facts.tallyLine },
+      nightOver: { ending: facts.nightIsOver ? facts.endingLine : '', tally: this.#tally(facts) },
       nothingChangedLine: this.#engine.nothingChangedLine(),
     });
   }
@@ -89,7 +93,12 @@ export class Night {
     this.#over = true;
     this.#cancelTurns();
     this.#window.setBusy(false);
-    this.#window.showNightOver({ tally: this.#engine.facts().tallyLine });
+    this.#window.showNightOver({ tally: this.#tally(this.#engine.facts()) });
+  }
+
+  // The tally line for the night's cover: none under a night it does not count.
+  #tally(facts) {
+    return this.counted ? facts.tallyLine : '';
   }
 
   async #runWaiting() {
@@ -112,12 +121,13 @@ export class Night {
     const facts = this.#engine.facts();
     if (facts.changedNothing) this.#window.signNothingChanged(this.#engine.nothingChangedLine());
     else this.#window.announce('');
-    if (facts.endedNight) writeStored(storedKeys.tally, facts.storedTally);
+    if (facts.endedNight && this.counted) writeStored(storedKeys.tally, facts.storedTally);
     if (facts.nightIsOver && !this.#over) {
       this.#over = true;
       this.#cancelTurns();
       this.#window.setBusy(false);
-      this.#window.showNightOver({ ending: facts.endingLine, tally: facts.tallyLine });
+      this.#window.showNightOver({ ending: facts.endingLine, tally: this.#tally(facts) });
+      this.onEnded(facts);
     }
   }
 

@@ -32,6 +32,12 @@ export class Odds {
     return this.#ask({ verdict: history });
   }
 
+  // The night of the day's line to share, once it has ended: the day it was played on
+  // ({ year, month, day }) and whether it ended at home.
+  dayResult(history, date, home) {
+    return this.#ask({ dayResult: history, date, home });
+  }
+
   #ask(question) {
     this.start();
     if (this.#failed) return Promise.resolve(null);

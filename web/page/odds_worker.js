@@ -2,7 +2,8 @@
 // night solved when the site was built (night-odds.bin, some 90 KB), then answers each
 // question at once: five presses from the state asked about, and look-ups in the table.
 // Questions asked meanwhile are answered as soon as both are there.
-//   in:  { id, language, answers: NIGHT } or { id, language, verdict: NIGHT }   (see odds.js)
+//   in:  { id, language, answers: NIGHT }, { id, language, verdict: NIGHT } or
+//        { id, language, dayResult: NIGHT, date: { year, month, day }, home }  (see odds.js)
 //   out: { solvedIn: MS } once ready, { id, text } for each question,
 //        { failed: MESSAGE } when the odds cannot be loaded
 let answer = null;
@@ -26,6 +27,9 @@ try {
   }
   const solvedIn = performance.now() - started;
   const ask = (name, text) => solver.UTF8ToString(solver.ccall(name, 'number', ['string'], [text]));
+  const dayResult = ({ dayResult: night, date, home }) => solver.UTF8ToString(solver.ccall(
+    'dorvalin_odds_day_result', 'number', ['string', 'number', 'number', 'number', 'number'],
+    [night, date.year, date.month, date.day, home ? 1 : 0]));
   // The words follow the page's edition: the catalogue is fetched the first time English
   // is asked for, and handed to the solver whenever the edition changes.
   let spoken = 'ru';
@@ -49,7 +53,8 @@ try {
       postMessage({
         id: question.id,
         text: 'answers' in question ? ask('dorvalin_odds_answers', question.answers)
-                                    : ask('dorvalin_odds_verdict', question.verdict),
+          : 'dayResult' in question ? dayResult(question)
+            : ask('dorvalin_odds_verdict', question.verdict),
       });
     }).catch((error) => postMessage({ id: question.id, text: '', error: String(error) }));
   };

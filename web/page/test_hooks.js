@@ -4,6 +4,7 @@
 //   randomQueue: true   the night draws its fractions from a queue; the page then adds
 //                       queueFractions(...fractions) to the same object
 //   muted: true         cues end at once, unheard
+//   today: 'YYYY-MM-DD' the player's calendar shows this date, for the night of the day
 import { RandomMode } from './random_modes.js';
 
 const asked = globalThis.dorvalinTest;
@@ -19,4 +20,11 @@ export function randomFor(engine, random) {
 export function muteIfAsked(cues) {
   if (asked.muted) cues.play = async () => {};
   return cues;
+}
+
+// The date the test fixed, as address.js's localDate gives one; nothing when it fixed none.
+export function today() {
+  if (!asked.today) return null;
+  const [year, month, day] = asked.today.split('-').map(Number);
+  return { year, month, day };
 }
