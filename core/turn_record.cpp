@@ -27,8 +27,8 @@ void TurnRecord::line(std::string_view word, std::string_view text) {
 
 void TurnRecord::showMoodPicture(std::string_view path) {
   line("picture", path);
-  const std::string_view condition = conditionOfPicture(path);
-  if (conditions_ == Conditions::Written && !condition.empty()) line("condition", condition);
+  const std::string_view word = conditionOfPicture(path);
+  if (conditions_ == Conditions::Written && !word.empty()) condition(word);
 }
 
 void TurnRecord::endProgram() {

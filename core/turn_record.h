@@ -40,6 +40,8 @@ class TurnRecord : public Screen {
   void playCue(std::string_view path) override { line("cue", path); }
   void endProgram() override;
   void fatal(std::string_view message) { line("fatal", escapedText(message)); }
+  // A condition line for the picture just shown, in words of the caller's (its edition's).
+  void condition(std::string_view word) { line("condition", word); }
 
   // The lines written since the last take.
   std::string take();
