@@ -4,23 +4,11 @@
 #include <charconv>
 #include <utility>
 
+#include "core/turn_record.h"
+
 namespace dorvalin {
 
 namespace {
-
-// TEXT as escapedText wrote it.
-std::string unescapedText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      out += text[++i] == 'n' ? '\n' : text[i];
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
 
 Int16 numberIn(std::string_view text) {
   int value = 0;

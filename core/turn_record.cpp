@@ -21,6 +21,19 @@ std::string escapedText(std::string_view text) {
   return out;
 }
 
+std::string unescapedText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      out += text[++i] == 'n' ? '\n' : text[i];
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 void TurnRecord::line(std::string_view word, std::string_view text) {
   lines_.append(word).append(" ").append(text).append("\n");
 }

@@ -24,8 +24,9 @@
 
 namespace dorvalin {
 
-// TEXT as a narrate or fatal line spells it.
+// TEXT as a narrate or fatal line spells it, and back.
 std::string escapedText(std::string_view text);
+std::string unescapedText(std::string_view text);
 
 class TurnRecord : public Screen {
  public:

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/turn_record.h"
 #include "pty_game.h"
 #include "session/daily_night.h"
 #include "odds_text/odds_words.h"
@@ -53,18 +54,6 @@ Replay replay(const fs::path& script) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, out};
 }
 
-std::string unescaped(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      out += text[++i] == 'n' ? '\n' : text[i];
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 // One screen of the replay: the passage and the boxes as they stood after it.
 struct Shown {
   std::string passage;
@@ -78,7 +67,7 @@ std::vector<Shown> screensOf(const std::string& replayed) {
   std::vector<Shown> screens;
   Shown now;
   for (const std::string& line : linesOf(replayed)) {
-    if (line.rfind("narrate ", 0) == 0) now.passage = unescaped(line.substr(8));
+    if (line.rfind("narrate ", 0) == 0) now.passage = unescapedText(line.substr(8));
     if (line.rfind("life ", 0) == 0) now.life = line.substr(5);
     if (line.rfind("money ", 0) == 0) now.money = line.substr(6);
     if (line.rfind("state ", 0) == 0) screens.push_back(now);

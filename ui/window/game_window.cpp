@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "core/mood_picture.h"
@@ -363,6 +365,15 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
   if (widget == nullptr || widget->window() != this) return false;
   if (isExitKey(*event)) {
     onExit();
+    return true;
+  }
+  // A key made while a turn's record plays acts after it, in its turn among the clicks:
+  // a screen reader's Tab too, so that the turn is told before the focus moves.
+  if (playing_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    pending_.push_back([target = QPointer<QObject>(watched),
+                        key = std::shared_ptr<QEvent>(event->clone())] {
+      if (target) QCoreApplication::sendEvent(target, key.get());
+    });
     return true;
   }
   // Only a key press is a QKeyEvent; every other event passes by.

@@ -74,7 +74,8 @@ class GameWindow : public QWidget, public Screen {
   // Sound is made ready, and the night's odds solved, while the player reads the first
   // passage.
   void showEvent(QShowEvent* event) override;
-  // Esc and End end the game wherever the focus is in the window.
+  // Esc and End end the game wherever the focus is in the window; other keys made while a
+  // turn's record plays wait for its end.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
