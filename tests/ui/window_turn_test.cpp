@@ -10,7 +10,6 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <chrono>
 #include <fstream>
 
 #include "core/mood_picture.h"
@@ -276,6 +275,11 @@ TEST_F(Turns, TypingIntoTheNumberBoxesChangesNothing) {
   EXPECT_EQ(money(), QStringLiteral("150"));
 }
 
+// Yes, then No and Left clicked during its cue: every passage shown, in order.
+const std::vector<QString> kPassagesOfThreeTurns = {
+    QStringLiteral("Слушайте"), QStringLiteral("Отзвучало"), QStringLiteral("Нет"),
+    QStringLiteral("Налево")};
+
 class Sounds : public Turns {
  protected:
   void SetUp() override {
@@ -324,8 +328,7 @@ TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
   EXPECT_EQ(logWhenClicked, (std::vector<std::string>{"yes:start", "yes:end"}));
   EXPECT_EQ(shownWhenClicked, QStringLiteral("Слушайте"));
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
-  EXPECT_EQ(passagesShown, (std::vector<QString>{QStringLiteral("Слушайте"), QStringLiteral("Отзвучало"),
-                                                 QStringLiteral("Нет"), QStringLiteral("Налево")}));
+  EXPECT_EQ(passagesShown, kPassagesOfThreeTurns);
 }
 
 // A screen reader presses a button through its accessible action, a click from code
@@ -340,8 +343,7 @@ TEST_F(Sounds, PressesThatAreNotInputWaitForTheTurnInOrder) {
   });
   click("da");
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
-  EXPECT_EQ(passagesShown, (std::vector<QString>{QStringLiteral("Слушайте"), QStringLiteral("Отзвучало"),
-                                                 QStringLiteral("Нет"), QStringLiteral("Налево")}));
+  EXPECT_EQ(passagesShown, kPassagesOfThreeTurns);
 }
 
 void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
@@ -465,14 +467,17 @@ TEST_F(Sounds, MutedTheRecordPlaysStraightThrough) {
 
 // Muted while a cue sounds, the cue stops and the record plays on without it.
 TEST_F(Sounds, MutedMidCueTheRecordGoesOnAtOnce) {
-  writeCue("долгий.wav", cueFrames(kDeviceRate * 10, 1));
+  const int cueLength = kDeviceRate * 10;
+  writeCue("долгий.wav", cueFrames(cueLength, 1));
   load(soundStory());
   showActive();
   duringTheTurn([&] { click("mute"); });
-  const auto started = std::chrono::steady_clock::now();
   click("da");
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
   EXPECT_EQ(passage(), QStringLiteral("Отзвучало"));
+  window.reset();  // closes the device, so the file holds all it played
+  const std::vector<Frame> played = readPlayed(playedFile());
+  EXPECT_LT(std::count_if(played.begin(), played.end(), [](Frame f) { return !f.silent(); }),
+            cueLength / 2);
 }
 
 TEST_F(Sounds, CueNamesFindTheirFileWhateverTheLetterCase) {

@@ -226,7 +226,8 @@ void GameWindow::buildControls() {
   muteButton_->setChecked(muted_);
   muteButton_->setIcon(soundSign());
   muteButton_->setIconSize(kSoundSignSize);
-  muteButton_->setToolTip(QStringLiteral("%1 (%2)").arg(inEdition(N_("Без звука")), muteKeyName()));
+  muteButton_->setToolTip(
+      QStringLiteral("%1 (%2)").arg(inEdition(N_("Без звука")), muteKeyName()));
   muteButton_->setAutoDefault(true);
   connect(muteButton_, &QPushButton::clicked, this, [this] { toggleMute(); });
   setTabOrder(oddsButton_, muteButton_);
