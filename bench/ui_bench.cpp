@@ -44,6 +44,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <semaphore>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -267,7 +268,10 @@ void cueGap(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
   {
-    dorvalin::CuePlayer player;
+    // The two cues queued as the window queues two in a row, then, once they are over,
+    // the next round's: the gap after a round is the one a turn's shown text makes.
+    std::counting_semaphore<> over(0);
+    dorvalin::CuePlayer player([&] { over.release(); });
     if (!player.deviceReady()) {
       state.SkipWithError("SDL's disk driver did not open");
       return;
@@ -275,6 +279,7 @@ void cueGap(benchmark::State& state) {
     for (auto _ : state) {
       player.play(first);
       player.play(second);
+      over.acquire();
     }
   }
   // Each change of sign is one cue following another; the silent frames before it are

@@ -103,7 +103,9 @@ int main(int argc, char** argv) {
     firstSampleAt = 0;
     armed = true;
     const Clock::time_point clicked = Clock::now();
-    QTest::mouseClick(yes, Qt::LeftButton);  // returns when the turn, cue and all, is over
+    QTest::mouseClick(yes, Qt::LeftButton);
+    // The turn's record plays on until the device says the cue is over.
+    if (!QTest::qWaitFor([&] { return !window.inTurn(); }, 30000)) return 1;
     if (firstSampleAt == 0) {
       std::fprintf(stderr, "ui_cue_probe: %s was not heard\n", argv[i]);
       return 1;

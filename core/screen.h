@@ -3,8 +3,8 @@
 // terminal front end and the tests each implement it.
 //
 // It does not cover: input (front ends turn their own clicks or keys into pressButton),
-// timing (playCue returns when the cue is over; how long that takes is the front end's
-// business), or checking that media files exist (a front end that loads files decides
+// timing (the engine's screen only takes a turn down, in core/turn_record.h; a front end
+// playing the record back shows what follows a cue once the cue is over), or checking that media files exist (a front end that loads files decides
 // how a missing one fails: a missing cue is silent, a missing mood picture is fatal).
 //
 // Text and paths are UTF-8. Paths are the game's own names, "wav\Удар.wav" or
@@ -32,7 +32,7 @@ class Screen {
   }
   // Replaces the mood picture.
   virtual void showMoodPicture(std::string_view path) = 0;
-  // Plays one sound cue and returns when it has finished.
+  // One sound cue: what comes after it is shown once it has finished.
   virtual void playCue(std::string_view path) = 0;
   // Ends the program at once.
   virtual void endProgram() = 0;

@@ -21,14 +21,27 @@ std::string escapedText(std::string_view text) {
   return out;
 }
 
+std::string unescapedText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      out += text[++i] == 'n' ? '\n' : text[i];
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 void TurnRecord::line(std::string_view word, std::string_view text) {
   lines_.append(word).append(" ").append(text).append("\n");
 }
 
 void TurnRecord::showMoodPicture(std::string_view path) {
   line("picture", path);
-  const std::string_view condition = conditionOfPicture(path);
-  if (conditions_ == Conditions::Written && !condition.empty()) line("condition", condition);
+  const std::string_view word = conditionOfPicture(path);
+  if (conditions_ == Conditions::Written && !word.empty()) condition(word);
 }
 
 void TurnRecord::endProgram() {

@@ -24,8 +24,9 @@
 
 namespace dorvalin {
 
-// TEXT as a narrate or fatal line spells it.
+// TEXT as a narrate or fatal line spells it, and back.
 std::string escapedText(std::string_view text);
+std::string unescapedText(std::string_view text);
 
 class TurnRecord : public Screen {
  public:
@@ -40,6 +41,8 @@ class TurnRecord : public Screen {
   void playCue(std::string_view path) override { line("cue", path); }
   void endProgram() override;
   void fatal(std::string_view message) { line("fatal", escapedText(message)); }
+  // A condition line for the picture just shown, in words of the caller's (its edition's).
+  void condition(std::string_view word) { line("condition", word); }
 
   // The lines written since the last take.
   std::string take();

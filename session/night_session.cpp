@@ -8,15 +8,15 @@
 
 namespace dorvalin {
 
-NightSession::NightSession(const Story& story, Screen& screen, std::optional<std::uint32_t> seed,
+NightSession::NightSession(const Story& story, std::optional<std::uint32_t> seed,
                            NightTally tally)
-    : screen_(screen), seed_(seed), random_(seed), game_(story, screen, random_), tally_(tally) {}
+    : seed_(seed), random_(seed), game_(story, record_, random_), tally_(tally) {}
 
-NightSession::NightSession(const Story& story, Screen& screen, RandomSource& random,
-                           NightTally tally)
-    : screen_(screen), game_(story, screen, random), tally_(tally) {}
+NightSession::NightSession(const Story& story, RandomSource& random, NightTally tally)
+    : game_(story, record_, random), tally_(tally) {}
 
-void NightSession::startNight() {
+std::string NightSession::startNight() {
+  record_.take();  // whatever a press cut short by a fault left
   if (std::exchange(started_, true) && seed_) {
     ++*seed_;  // unsigned: the seed after the largest is 0
     random_ = GeneratorRandom(seed_);
@@ -25,9 +25,11 @@ void NightSession::startNight() {
   game_.state() = GameState{};
   game_.newGame();
   history_ = {state(), {}};
+  return record_.take();
 }
 
 PressOutcome NightSession::press(ChoiceButton button) {
+  record_.take();
   const GameState before = state();
   const std::string_view passageBefore = game_.passageShown();
   const bool overBefore = nightIsOver();
@@ -38,8 +40,9 @@ PressOutcome NightSession::press(ChoiceButton button) {
   history_.presses.push_back({before, button, !outcome.changedNothing});
   if (outcome.endedNight) {
     tally_.count(reachedHome());
-    if (reachedHome()) screen_.playCue(cue::home);
+    if (reachedHome()) record_.playCue(cue::home);
   }
+  outcome.record = record_.take();
   return outcome;
 }
 

@@ -27,6 +27,11 @@ std::string pressLine(ChoiceButton button) {
   return "press " + std::string(choiceButtonName(button));
 }
 
+void NightTranscript::shown(const NightSession& session) {
+  passage(i18n::translated(session.passageShown()));
+  numbers(session.state().health.value(), session.state().cash.value());
+}
+
 void NightTranscript::nightStarted(std::uint32_t seed) {
   seed_ = seed;
   moves_ = 0;

@@ -12,6 +12,7 @@
 
 #include "core/choice_button.h"
 #include "session/daily_night.h"
+#include "session/night_session.h"
 
 namespace dorvalin {
 
@@ -28,6 +29,9 @@ class NightTranscript {
     life_ = life;
     money_ = money;
   }
+  // Both, as `session` shows them now: its passage in the player's edition, and the boxes
+  // as the turn left them (every turn's end brings them up to the state).
+  void shown(const NightSession& session);
 
   // A night on `seed` has shown its opening: the transcript starts again from it.
   void nightStarted(std::uint32_t seed);

@@ -4,8 +4,7 @@
 #include <ostream>
 
 #include "core/game.h"
-#include "core/turn_record.h"
-#include "edition/translating_screen.h"
+#include "edition/edition_record.h"
 #include "script/script.h"
 #include "script/state_line.h"
 
@@ -44,10 +43,11 @@ int runScript(const Story& story, std::string_view scriptText, std::ostream& out
     return kExitBadScript;
   }
 
-  TurnRecord screen;
-  i18n::TranslatingScreen shown(screen);
+  // The turn's record in the player's edition, as the session takes it down; the
+  // transcript is that record as it is, without the pictures' conditions.
+  i18n::EditionRecord screen;
   ReplayRandom random;
-  Game game(story, shown, random);
+  Game game(story, screen, random);
   try {
     game.newGame();
     out << screen.take() << stateLine(game.state(), 0);

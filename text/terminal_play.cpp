@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "core/exit_status.h"
+#include "core/turn_playback.h"
 #include "core/utf8.h"
-#include "edition/translating_screen.h"
 #include "solver/built_night/built_night.h"
 #include "odds_text/odds_hint.h"
 #include "session/night_result.h"
@@ -258,10 +258,9 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       return kExitFailure;
     }
   }
-  i18n::TranslatingScreen shown(keeper.screen());
   const std::optional<std::filesystem::path> tallyFile =
       tallyFilePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-  NightSession session(story, shown, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
+  NightSession session(story, seed, tallyFile ? readTallyFile(*tallyFile) : NightTally{});
   const RawTerminal terminal;
   // The game's own night comes solved with the game; any other story is solved when first
   // asked. The odds play copies of the turns with draws of their own.
@@ -314,7 +313,7 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
   };
   const auto startNight = [&] {
     screen.newTurn();
-    session.startNight();
+    playBack(session.startNight(), keeper.screen());
     ++nightsStarted;
     keeper.nightStarted(session.drawnFrom());
     draw(screen);
@@ -341,7 +340,8 @@ int playInTerminal(const Story& story, std::optional<std::uint32_t> seed,
       }
       screen.newTurn();
       keeper.pressing(*key.answer);
-      const PressOutcome outcome = session.press(*key.answer);
+      PressOutcome outcome = session.press(*key.answer);
+      playBack(std::move(outcome.record), keeper.screen());
       keeper.pressed(*key.answer, outcome);
       if (outcome.endedNight) {
         // A tally that cannot be kept is only lost; the night goes on being shown.

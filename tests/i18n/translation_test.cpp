@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "edition/translating_screen.h"
+#include "edition/edition_record.h"
 #include "support/recording_screen.h"
 
 namespace dorvalin::i18n {
@@ -97,19 +97,23 @@ TEST_F(TranslationTest, AHandedCatalogueIsReadInPlaceOfTheInstalledOneUntilRussi
   EXPECT_EQ(translated(kKnown), kKnown);
 }
 
-TEST_F(TranslationTest, TheScreenTranslatesWhatTheStoryNarratesAndNothingElse) {
-  ASSERT_TRUE(chooseCatalogue(Language::English, FIXTURE_LOCALE_FOLDER));
-  TurnRecord record;
-  TranslatingScreen screen(record);
-  screen.narrate(kKnown);
-  screen.showLife(Int16(80));
-  screen.showMoney(Int16(150));
-  screen.showMoodPicture("bmp\\2.bmp");
-  screen.playCue("wav\\Удар.wav");
-  screen.endProgram();
-  EXPECT_EQ(record.take(),
-            "narrate You stand at the door — it is shut.\n"
-            "life 80\nmoney 150\npicture bmp\\2.bmp\ncue wav\\Удар.wav\nexit\n");
+// The record a session hands its front ends: passages and, when asked for, the picture's
+// condition in the edition; numbers, paths and cues as they are.
+TEST_F(TranslationTest, TheRecordTakesDownWhatTheStoryNarratesTranslatedAndNothingElse) {
+  chooseCatalogueFrom({{std::string(kKnown), "Handed over."}, {"сносное", "fair"}});
+  for (const auto conditions : {TurnRecord::Conditions::Left, TurnRecord::Conditions::Written}) {
+    EditionRecord record(conditions);
+    record.narrate(kKnown);
+    record.showLife(Int16(80));
+    record.showMoney(Int16(150));
+    record.showMoodPicture("bmp\\2.bmp");
+    record.playCue("wav\\Удар.wav");
+    record.endProgram();
+    EXPECT_EQ(record.take(),
+              std::string("narrate Handed over.\nlife 80\nmoney 150\npicture bmp\\2.bmp\n") +
+                  (conditions == TurnRecord::Conditions::Written ? "condition fair\n" : "") +
+                  "cue wav\\Удар.wav\nexit\n");
+  }
 }
 
 }  // namespace

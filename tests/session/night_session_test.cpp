@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/turn_playback.h"
+#include "i18n/translation.h"
 #include "session/night_session.h"
 #include "story/media_names.h"
 #include "story/scenes.h"
@@ -39,8 +41,7 @@ void PrintTo(const EndCase& c, std::ostream* out) { *out << c.description; }
 
 class NightEndsTest : public ::testing::TestWithParam<EndCase> {
  protected:
-  test::RecordingScreen screen;
-  NightSession session{dorvalinStory(), screen, 7};
+  NightSession session{dorvalinStory(), 7};
 };
 
 TEST_P(NightEndsTest, ThePressThatEndsANightSaysHowAndCountsIt) {
@@ -48,14 +49,13 @@ TEST_P(NightEndsTest, ThePressThatEndsANightSaysHowAndCountsIt) {
   session.startNight();
   session.game().state().scene = c.scene;
   session.game().state().health = c.health;
-  screen.take();
   const PressOutcome outcome = session.press(c.button);
   EXPECT_TRUE(outcome.endedNight);
   EXPECT_FALSE(outcome.changedNothing);
   EXPECT_TRUE(session.nightIsOver());
   EXPECT_EQ(session.endingLine(), c.line);
   EXPECT_EQ(session.tally(), (NightTally{1, c.home ? 1U : 0U}));
-  const std::vector<std::string> cues = cuesOf(screen.take());
+  const std::vector<std::string> cues = cuesOf(outcome.record);
   // At home the cue comes after everything the turn played; elsewhere it never plays.
   const bool endsWithHome = !cues.empty() && cues.back() == cue::home;
   EXPECT_EQ(endsWithHome, c.home) << ::testing::PrintToString(cues);
@@ -65,7 +65,7 @@ TEST_P(NightEndsTest, ThePressThatEndsANightSaysHowAndCountsIt) {
   const PressOutcome again = session.press(ChoiceButton::No);
   EXPECT_FALSE(again.endedNight);
   EXPECT_EQ(session.tally().nights, 1U);
-  const std::vector<std::string> later = cuesOf(screen.take());
+  const std::vector<std::string> later = cuesOf(again.record);
   EXPECT_EQ(std::count(later.begin(), later.end(), std::string(cue::home)), 0);
 }
 
@@ -83,8 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The line depends on where the night stands, not on how it got there: a night lost with
 // health left (the arm-wrestling) reads as one lost to a death.
 TEST(NightSessionTest, TheEndingLineFollowsTheScene) {
-  test::RecordingScreen screen;
-  NightSession session(dorvalinStory(), screen, 7);
+  NightSession session(dorvalinStory(), 7);
   session.startNight();
   const struct {
     int scene;
@@ -120,8 +119,7 @@ Story smallStory() {
 
 TEST(NightSessionTest, APressChangedNothingOnlyWhenStateAndPassageStayTheSame) {
   const Story story = smallStory();
-  test::RecordingScreen screen;
-  NightSession session(story, screen, 7);
+  NightSession session(story, 7);
   session.startNight();
   const struct {
     ChoiceButton button;
@@ -144,11 +142,30 @@ int firstDrawAsCash(std::uint32_t seed) {
   return random.wholeBelow(30000);
 }
 
+// Every turn comes back as its record, taken down once in the player's edition, the
+// picture's condition too; whether a press changed anything is judged on the story's own
+// words, whatever the edition.
+TEST(NightSessionTest, EachTurnComesBackAsItsRecordInThePlayersEdition) {
+  i18n::chooseCatalogueFrom({{"Начало.", "The start."}, {"Другое.", "Something else."},
+                             {"бодрое", "hale"}});
+  const Story story = smallStory();
+  NightSession session(story, 7);
+  EXPECT_EQ(session.startNight(),
+            "life 100\nmoney 150\npicture bmp\\1.bmp\ncondition hale\nnarrate The start.\n");
+  const PressOutcome same = session.press(ChoiceButton::No);
+  EXPECT_TRUE(same.changedNothing);
+  EXPECT_EQ(test::narrations(same.record), std::vector<std::string>{"The start."});
+  const PressOutcome other = session.press(ChoiceButton::Yes);
+  EXPECT_FALSE(other.changedNothing);
+  EXPECT_EQ(test::narrations(other.record), std::vector<std::string>{"Something else."});
+  EXPECT_EQ(session.passageShown(), "Другое.");
+  i18n::chooseCatalogue(i18n::Language::Russian, {});
+}
+
 TEST(NightSessionTest, ANewNightDrawsFromTheNextSeedAndWrapsAfterTheLast) {
   const Story story = smallStory();
-  test::RecordingScreen screen;
   for (const std::uint32_t first : {41U, 4294967295U}) {
-    NightSession session(story, screen, first);
+    NightSession session(story, first);
     session.startNight();
     EXPECT_EQ(session.seed(), first);
     session.press(ChoiceButton::Straight);
@@ -162,12 +179,11 @@ TEST(NightSessionTest, ANewNightDrawsFromTheNextSeedAndWrapsAfterTheLast) {
 }
 
 TEST(NightSessionTest, ANewNightStartsFromAFreshRecordAndTheOpeningScreen) {
-  test::RecordingScreen screen;
-  NightSession session(dorvalinStory(), screen, 7);
+  NightSession session(dorvalinStory(), 7);
   session.startNight();
   session.game().state() = GameState{8, 59, 2, kSceneHome, 1, 1};
-  screen.take();
-  session.startNight();
+  test::RecordingScreen screen;
+  playBack(session.startNight(), screen);
   // newGame alone would leave the rockers' friendship and the stun gun as they were.
   EXPECT_EQ(session.state(), (GameState{100, 150, 0, kSceneStart, 0, 0}));
   EXPECT_FALSE(session.nightIsOver());
@@ -177,8 +193,7 @@ TEST(NightSessionTest, ANewNightStartsFromAFreshRecordAndTheOpeningScreen) {
 }
 
 TEST(NightSessionTest, TheTallyGoesOnFromWhatWasStored) {
-  test::RecordingScreen screen;
-  NightSession session(dorvalinStory(), screen, 7, NightTally{6, 1});
+  NightSession session(dorvalinStory(), 7, NightTally{6, 1});
   session.startNight();
   session.game().state().scene = kSceneStairs;
   session.press(ChoiceButton::Straight);
@@ -195,8 +210,7 @@ namespace {
 // before it and whether it changed anything, from the night's opening; a new night starts
 // a new one. It travels to the page's odds worker as text and back unchanged.
 TEST(NightHistoryTest, EveryPressIsKeptFromTheOpeningAndTravelsAsText) {
-  test::RecordingScreen screen;
-  NightSession session(dorvalinStory(), screen, 11);
+  NightSession session(dorvalinStory(), 11);
   session.startNight();
   const GameState opening = session.state();
   std::vector<NightPress> expected;

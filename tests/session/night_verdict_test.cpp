@@ -12,7 +12,6 @@
 #include "solver/night_hints.h"
 #include "story/scenes.h"
 #include "story/story.h"
-#include "support/recording_screen.h"
 
 namespace dorvalin {
 namespace {
@@ -137,8 +136,7 @@ class RealNightTest : public ::testing::TestWithParam<RealNight> {};
 
 TEST_P(RealNightTest, TheVerdictOfTheSessionsHistory) {
   const RealNight& c = GetParam();
-  test::RecordingScreen screen;
-  NightSession session(dorvalinStory(), screen, c.seed);
+  NightSession session(dorvalinStory(), c.seed);
   session.startNight();
   for (B b : c.presses) session.press(b);
   ASSERT_TRUE(session.nightIsOver());

@@ -1,5 +1,7 @@
 #include "support/recording_screen.h"
 
+#include "core/turn_playback.h"
+
 namespace dorvalin::test {
 
 void RecordingScreen::showLife(Int16 value) {
@@ -18,25 +20,14 @@ void RecordingScreen::showMoodPicture(std::string_view path) {
 }
 
 std::vector<std::string> narrations(std::string_view record) {
-  constexpr std::string_view kWord = "narrate ";
-  std::vector<std::string> out;
-  while (!record.empty()) {
-    const std::size_t end = record.find('\n');
-    const std::string_view line = record.substr(0, end);
-    record.remove_prefix(end == std::string_view::npos ? record.size() : end + 1);
-    if (!line.starts_with(kWord)) continue;
-    std::string& passage = out.emplace_back();
-    for (std::size_t i = kWord.size(); i < line.size(); ++i) {
-      // \n is a line break; \\, a backslash.
-      if (line[i] == '\\' && i + 1 < line.size()) {
-        ++i;
-        passage += line[i] == 'n' ? '\n' : line[i];
-      } else {
-        passage += line[i];
-      }
-    }
-  }
-  return out;
+  // The record played back onto a screen that keeps only the passages.
+  class Passages : public TurnRecord {
+   public:
+    void narrate(std::string_view text) override { said.emplace_back(text); }
+    std::vector<std::string> said;
+  } passages;
+  playBack(std::string(record), passages);
+  return passages.said;
 }
 
 }  // namespace dorvalin::test

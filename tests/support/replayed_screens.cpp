@@ -7,24 +7,9 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/turn_record.h"
+
 namespace dorvalin::test {
-
-namespace {
-
-// A passage as the replay writes it, on one line: \n and \\ escaped.
-std::string unescaped(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      out += text[++i] == 'n' ? '\n' : text[i];
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -56,7 +41,7 @@ std::vector<ReplayedScreen> screensOf(const std::string& replayed) {
   std::vector<ReplayedScreen> screens;
   ReplayedScreen now;
   for (const std::string& line : linesOf(replayed)) {
-    if (line.rfind("narrate ", 0) == 0) now.passage = unescaped(line.substr(8));
+    if (line.rfind("narrate ", 0) == 0) now.passage = unescapedText(line.substr(8));
     if (line.rfind("life ", 0) == 0) now.life = line.substr(5);
     if (line.rfind("money ", 0) == 0) now.money = line.substr(6);
     if (line.rfind("state ", 0) == 0) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/turn_playback.h"
 #include "core/turn_record.h"
 #include "session/night_session.h"
 #include "story/story.h"
@@ -42,13 +43,15 @@ TEST(ScriptSeedTest, ASeededScriptPlaysTheNightTheTerminalPlays) {
   };
   for (const SeededNight& night : nights) {
     std::string script = "seed " + std::to_string(night.seed) + "\n";
+    // The session's records played back onto a record without the pictures' conditions,
+    // as the replay's transcript writes none.
     TurnRecord record;
-    NightSession session(dorvalinStory(), record, night.seed);
-    session.startNight();
+    NightSession session(dorvalinStory(), night.seed);
+    playBack(session.startNight(), record);
     std::string played = record.take() + stateLine(session.state(), 0);
     for (const ChoiceButton press : night.presses) {
       script += "press " + std::string(choiceButtonName(press)) + "\n";
-      session.press(press);
+      playBack(session.press(press).record, record);
       played += record.take() + stateLine(session.state(), session.game().drawsLastPress());
     }
 

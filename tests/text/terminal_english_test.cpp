@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/turn_record.h"
 #include "i18n/translation.h"
 #include "odds_text/odds_hint.h"
 #include "pty_game.h"
@@ -110,8 +109,7 @@ constexpr std::string_view kKnownNightInEnglish[] = {
 };
 
 TEST_F(EnglishCatalogueTest, AKnownNightEndsInTheseWords) {
-  TurnRecord screen;
-  NightSession session(dorvalinStory(), screen, 7U, NightTally{5, 2});
+  NightSession session(dorvalinStory(), 7U, NightTally{5, 2});
   odds::NightHints hints(dorvalinStory(), nightIsOver);
   session.startNight();
   for (const ChoiceButton b : {ChoiceButton::Left, ChoiceButton::Yes, ChoiceButton::Left}) {

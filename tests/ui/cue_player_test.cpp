@@ -2,9 +2,11 @@
 // a file, which the tests read back once the player has closed the device.
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
-#include <limits>
+#include <mutex>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -43,9 +45,17 @@ class CuePlayerOnDisk : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
     player.emplace([this] {
-      ++soundingCalls;
-      return soundingCalls < cutAfterCalls;
+      const std::lock_guard lock(mutex);
+      ++finishedCalls;
+      finishedChanged.notify_all();
     });
+  }
+
+  // Waits, as a window's event loop would, until the player says its cues are over.
+  void waitUntilFinished(int calls = 1) {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(finishedChanged.wait_for(lock, std::chrono::seconds(20),
+                                         [&] { return finishedCalls >= calls; }));
   }
 
   std::filesystem::path output() const { return folder.path() / "played.raw"; }
@@ -61,8 +71,9 @@ class CuePlayerOnDisk : public ::testing::Test {
   }
 
   ui_test::TempFolder folder;
-  int soundingCalls = 0;
-  int cutAfterCalls = std::numeric_limits<int>::max();
+  std::mutex mutex;
+  std::condition_variable finishedChanged;
+  int finishedCalls = 0;
   std::optional<CuePlayer> player;
 };
 
@@ -71,10 +82,24 @@ TEST_F(CuePlayerOnDisk, CuesOfATurnPlayWholeOneAfterAnother) {
   const auto first = ui_test::cueFrames(3000, 1);
   const auto shortOne = ui_test::cueFrames(50, 2);
   const auto last = ui_test::cueFrames(1000, 3);
-  player->play(cueFile("first.wav", first));
-  player->play(cueFile("short.wav", shortOne));
-  player->play(cueFile("last.wav", last));
+  EXPECT_TRUE(player->play(cueFile("first.wav", first)));
+  EXPECT_TRUE(player->play(cueFile("short.wav", shortOne)));
+  EXPECT_TRUE(player->play(cueFile("last.wav", last)));
+  waitUntilFinished();
+  EXPECT_FALSE(player->sounding());
   EXPECT_TRUE(playedExactly(played(), {first, shortOne, last}));
+  EXPECT_EQ(finishedCalls, 1);
+}
+
+// A cue queued after the one before has ended plays as well, and is heard of in its turn.
+TEST_F(CuePlayerOnDisk, ACueAfterTheEndIsPlayedAndHeardOfAgain) {
+  const auto first = ui_test::cueFrames(500, 1);
+  const auto second = ui_test::cueFrames(700, 2);
+  player->play(cueFile("first.wav", first));
+  waitUntilFinished(1);
+  player->play(cueFile("second.wav", second));
+  waitUntilFinished(2);
+  EXPECT_TRUE(playedExactly(played(), {first, second}));
 }
 
 TEST_F(CuePlayerOnDisk, TheSameCueTwiceIsHeardTwice) {
@@ -82,31 +107,39 @@ TEST_F(CuePlayerOnDisk, TheSameCueTwiceIsHeardTwice) {
   const auto file = cueFile("Удар.wav", blow);
   player->play(file);
   player->play(file);
+  waitUntilFinished();
   EXPECT_TRUE(playedExactly(played(), {blow, blow}));
 }
 
-TEST_F(CuePlayerOnDisk, TheCallerKeepsRunningWhileACueSounds) {
-  player->play(cueFile("long.wav", ui_test::cueFrames(4410, 5)));
-  EXPECT_GT(soundingCalls, 0);
+TEST_F(CuePlayerOnDisk, PlayReturnsAtOnceWhileTheCueSounds) {
+  player->play(cueFile("long.wav", ui_test::cueFrames(ui_test::kDeviceRate * 2, 5)));
+  EXPECT_TRUE(player->sounding());
+  EXPECT_EQ(finishedCalls, 0);
 }
 
-// The player leaves during a long cue: it stops where it is, and nothing of it is heard
-// after the next cue has begun.
+// The player leaves during a long cue: it stops where it is, the cue queued behind it is
+// dropped, and nothing of either is heard after the next cue has begun.
 TEST_F(CuePlayerOnDisk, ACueCutShortStopsAtOnce) {
   const auto longCue = ui_test::cueFrames(ui_test::kDeviceRate * 5, 1);
-  cutAfterCalls = 3;
   player->play(cueFile("long.wav", longCue));
-  EXPECT_EQ(soundingCalls, 3);
-  cutAfterCalls = std::numeric_limits<int>::max();
+  const auto behind = ui_test::cueFrames(300, 3);
+  player->play(cueFile("behind.wav", behind));
+  player->stop();
+  EXPECT_FALSE(player->sounding());
   const auto marker = ui_test::cueFrames(300, 2);
   player->play(cueFile("marker.wav", marker));
+  waitUntilFinished();
+  // Heard of once: for the marker, not for the cues stopped.
+  EXPECT_EQ(finishedCalls, 1);
 
   const std::vector<Frame> all = played();
   const auto markerAt = std::search(all.begin(), all.end(), marker.begin(), marker.end());
   ASSERT_NE(markerAt, all.end()) << "the next cue was not played whole";
   const auto heardOfLong = std::count_if(all.begin(), markerAt, [](Frame f) { return !f.silent(); });
-  // Of the five seconds, only what sounded before the cut: far less than a second.
+  // Of the five seconds, only what sounded before the cut: far less than a second; of the
+  // cue queued behind it, nothing.
   EXPECT_LT(heardOfLong, ui_test::kDeviceRate);
+  EXPECT_EQ(std::search(all.begin(), all.end(), behind.begin(), behind.end()), all.end());
   EXPECT_TRUE(std::none_of(markerAt + static_cast<std::ptrdiff_t>(marker.size()), all.end(),
                            [](Frame f) { return !f.silent(); }));
 }
@@ -125,6 +158,7 @@ TEST_P(CompressedCues, AreDecodedConvertedAndPlayedBeforeTheNextCue) {
   const auto marker = ui_test::cueFrames(300, 6);
   player->play(std::filesystem::path(DORVALIN_UI_FIXTURES) / cue.file);
   player->play(cueFile("marker.wav", marker));
+  waitUntilFinished();
   const std::vector<Frame> all = played();
 
   const auto firstSound = std::find_if(all.begin(), all.end(), [](Frame f) { return !f.silent(); });
@@ -143,15 +177,16 @@ INSTANTIATE_TEST_SUITE_P(Adpcm, CompressedCues,
                          ::testing::Values(CompressedCue{"ima_adpcm.wav", 0.2},
                                            CompressedCue{"ms_adpcm.wav", 0.2}));
 
-TEST_F(CuePlayerOnDisk, MissingOrUnreadableFilesAreSilentAndDoNotWait) {
+TEST_F(CuePlayerOnDisk, MissingOrUnreadableFilesAreSilentAndQueueNothing) {
   std::ofstream(folder.path() / "broken.wav") << "RIFF this is not a sound";
   std::ofstream(folder.path() / "empty.wav");
-  player->play(folder.path() / "missing.wav");
-  player->play(folder.path() / "broken.wav");
-  player->play(folder.path() / "empty.wav");
-  EXPECT_EQ(soundingCalls, 0);
+  EXPECT_FALSE(player->play(folder.path() / "missing.wav"));
+  EXPECT_FALSE(player->play(folder.path() / "broken.wav"));
+  EXPECT_FALSE(player->play(folder.path() / "empty.wav"));
+  EXPECT_FALSE(player->sounding());
   const auto marker = ui_test::cueFrames(200, 7);
   player->play(cueFile("marker.wav", marker));
+  waitUntilFinished();
   EXPECT_TRUE(playedExactly(played(), {marker}));
 }
 
@@ -160,14 +195,12 @@ TEST(CuePlayerWithoutDevice, IsSilentAndGoesOnAtOnce) {
   ui_test::TempFolder folder;
   const auto cue = folder.path() / "cue.wav";
   ui_test::writeWav(cue, ui_test::cueFrames(ui_test::kDeviceRate, 1));
-  int soundingCalls = 0;
-  CuePlayer player([&] {
-    ++soundingCalls;
-    return true;
-  });
+  int finishedCalls = 0;
+  CuePlayer player([&] { ++finishedCalls; });
   EXPECT_FALSE(player.deviceReady());
-  player.play(cue);
-  EXPECT_EQ(soundingCalls, 0);
+  EXPECT_FALSE(player.play(cue));
+  EXPECT_FALSE(player.sounding());
+  EXPECT_EQ(finishedCalls, 0);
 }
 
 }  // namespace

@@ -83,14 +83,19 @@ TEST_P(EditionKeysTest, TheWindowsTooltipsNameTheTablesKeys) {
     const std::string tooltip = control<QPushButton>(button)->toolTip().toStdString();
     EXPECT_TRUE(tooltip.ends_with(" (" + name(*letters) + ")")) << tooltip;
   }
-  // The page's odds button says the same, from the same catalogue entry.
+  // The page's odds and mute buttons say the same, from the same catalogue entries.
   const std::string odds = control<QPushButton>("odds")->toolTip().toStdString();
   EXPECT_TRUE(odds.ends_with("(" + name(keys().odds) + ")")) << odds;
+  const std::string mute = control<QPushButton>("mute")->toolTip().toStdString();
+  EXPECT_TRUE(mute.ends_with(" (" + name(keys().mute) + ")")) << mute;
   std::ifstream page(DORVALIN_SOURCE_DIR "/web/page/index.html");
   std::stringstream markup;
   markup << page.rdbuf();
   EXPECT_NE(markup.str().find("title=\"Шансы добраться домой (" +
                               keyName(kRussianEditionKeys.odds, i18n::Language::Russian) + ")\""),
+            std::string::npos);
+  EXPECT_NE(markup.str().find("title=\"Без звука (" +
+                              keyName(kRussianEditionKeys.mute, i18n::Language::Russian) + ")\""),
             std::string::npos);
 }
 

@@ -64,7 +64,15 @@ void WindowTest::showActive() {
 }
 
 void WindowTest::click(const char* button) {
+  const bool inTurn = window->inTurn();
   QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton);
+  if (!inTurn) waitForTheTurns();
+}
+
+void WindowTest::waitForTheTurns() {
+  while (window && window->inTurn() && !window->exitStatus()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
 }
 
 QString WindowTest::passage() const { return control<QTextEdit>("Text3")->toPlainText(); }

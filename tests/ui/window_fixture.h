@@ -52,7 +52,11 @@ class WindowTest : public ::testing::Test {
   }
   // Shows the window and makes it the active one, as keys need.
   void showActive();
+  // Clicks the button; unless a turn was playing already, waits until the turn it starts,
+  // and any that waited behind it, have been played whole.
   void click(const char* button);
+  // Lets the event loop run until no turn's record is playing (or the program has ended).
+  void waitForTheTurns();
   QString passage() const;
   QString life() const;
   QString money() const;

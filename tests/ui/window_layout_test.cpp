@@ -73,7 +73,7 @@ const ControlRow kControls[] = {
      "Ночь дня: у всех сегодня одна и та же (Ctrl+D)"},
     // In the free corners above Left and Right, clear of them.
     {"odds", "QPushButton", {{200, 3, 57, 17}}, "Шансы добраться домой (Ш/I)"},
-    {"mute", "QPushButton", {{312, 3, 57, 17}}, "Без звука (M)"},
+    {"mute", "QPushButton", {{312, 3, 57, 17}}, "Без звука (Ь/M)"},
     {"money", "QLineEdit", {{112, 96, 49, 19}}, ""},
     {"Text3", "QTextEdit", {{8, 144, 473, 83}}, ""},
     {"Line1", "QFrame", {{192, 0, 1, 144}}, ""},

@@ -265,6 +265,7 @@ TEST_F(Odds, AskingBeforeEveryPressNeverChangesTheNight) {
       }
       pick = pick * 1664525U + 1013904223U;
       window.onAnswer(static_cast<ChoiceButton>((pick >> 24) % kChoiceButtonCount));
+      waitFor([&window] { return !window.inTurn(); });
       seen.push_back(window.findChild<QTextEdit*>("Text3")->toPlainText() +
                      QStringLiteral(" %1 %2 %3").arg(window.state().health.value())
                          .arg(window.state().cash.value()).arg(window.state().scene.value()));

@@ -62,14 +62,15 @@ const Story& answerStory() {
   return story;
 }
 
-// The turns the window plays. The window's odds play the story's turns too, on a thread of
-// their own: those are not logged here.
+// The turns the session runs, at the press. The window's odds play the story's turns too,
+// on a thread of their own: those are not logged here.
 std::vector<std::string>& turnLog() {
   thread_local std::vector<std::string> log;
   return log;
 }
 
-// Turns with sound: a long cue, two spellings of one cue, a cue with no file.
+// Turns with sound: a long cue between two passages, two spellings of one cue, a cue with
+// no file.
 const Story& soundStory() {
   static const Story story{
       "Тишина.",
@@ -78,11 +79,22 @@ const Story& soundStory() {
                              turnLog().push_back("yes:start");
                              t.narrate("Слушайте");
                              t.playCue("wav\\Долгий.wav");
+                             t.narrate("Отзвучало");
                              turnLog().push_back("yes:end");
                            }}},
                 {}},
-       RuleList{{SceneRule{"no", always, [](Turn&) { turnLog().push_back("no"); }}}, {}},
-       RuleList{{SceneRule{"left", always, [](Turn&) { turnLog().push_back("left"); }}}, {}},
+       RuleList{{SceneRule{"no", always,
+                           [](Turn& t) {
+                             turnLog().push_back("no");
+                             t.narrate("Нет");
+                           }}},
+                {}},
+       RuleList{{SceneRule{"left", always,
+                           [](Turn& t) {
+                             turnLog().push_back("left");
+                             t.narrate("Налево");
+                           }}},
+                {}},
        RuleList{{SceneRule{"right", always,
                            [](Turn& t) {
                              t.playCue("wav\\Удар.wav");
@@ -263,12 +275,23 @@ TEST_F(Turns, TypingIntoTheNumberBoxesChangesNothing) {
   EXPECT_EQ(money(), QStringLiteral("150"));
 }
 
+// Yes, then No and Left clicked during its cue: every passage shown, in order.
+const std::vector<QString> kPassagesOfThreeTurns = {
+    QStringLiteral("Слушайте"), QStringLiteral("Отзвучало"), QStringLiteral("Нет"),
+    QStringLiteral("Налево")};
+
 class Sounds : public Turns {
  protected:
   void SetUp() override {
     Turns::SetUp();
     turnLog().clear();
     writeCue("долгий.wav", cueFrames(kDeviceRate * 3 / 10, 1));  // 0.3 s
+  }
+
+  // Every passage the story box shows, in order, from now on.
+  void watchPassages() {
+    QObject::connect(control<QTextEdit>("Text3"), &QTextEdit::textChanged,
+                     [this] { passagesShown.push_back(passage()); });
   }
 
   // Runs `act` once, at the first moment a turn is under way (inside the long cue).
@@ -281,22 +304,31 @@ class Sounds : public Turns {
     poll_.start(1);
   }
 
+  std::vector<QString> passagesShown;
+
  private:
   QTimer poll_;
 };
 
+// The press runs at once; its record plays up to the cue, and the rest of it when the cue
+// is over. Clicks made meanwhile wait for that, and run after it, in order.
 TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
   load(soundStory());
   showActive();
+  watchPassages();
   std::vector<std::string> logWhenClicked;
+  QString shownWhenClicked;
   duringTheTurn([&] {
     logWhenClicked = turnLog();
+    shownWhenClicked = passage();
     click("net");
     click("levo");
   });
   click("da");
-  EXPECT_EQ(logWhenClicked, std::vector<std::string>{"yes:start"});
+  EXPECT_EQ(logWhenClicked, (std::vector<std::string>{"yes:start", "yes:end"}));
+  EXPECT_EQ(shownWhenClicked, QStringLiteral("Слушайте"));
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
+  EXPECT_EQ(passagesShown, kPassagesOfThreeTurns);
 }
 
 // A screen reader presses a button through its accessible action, a click from code
@@ -304,12 +336,14 @@ TEST_F(Sounds, ClicksDuringACueRunAfterTheTurnInOrder) {
 TEST_F(Sounds, PressesThatAreNotInputWaitForTheTurnInOrder) {
   load(soundStory());
   showActive();
+  watchPassages();
   duringTheTurn([&] {
     click("net");
     control<QPushButton>("levo")->click();
   });
   click("da");
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end", "no", "left"}));
+  EXPECT_EQ(passagesShown, kPassagesOfThreeTurns);
 }
 
 void pressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
@@ -344,9 +378,9 @@ TEST_P(WaysOut, EndTheProgramAtOnce) {
   EXPECT_FALSE(window->isVisible());
 }
 
-// Leaving during a cue does not wait for the turn: the cue stops, the rest of the turn and
-// the clicks made before it never run. The cue lasts ten seconds, twice the bound in which
-// the program must have ended.
+// Leaving during a cue does not wait for the turn: the cue stops, the rest of the turn's
+// record is never shown and the clicks made before it never run. The cue lasts ten
+// seconds, twice the bound in which the program must have ended.
 TEST_P(WaysOut, DuringACueEndTheProgramAtOnceAndStopTheSound) {
   const int cueLength = kDeviceRate * 10;
   writeCue("долгий.wav", cueFrames(cueLength, 1));
@@ -360,7 +394,8 @@ TEST_P(WaysOut, DuringACueEndTheProgramAtOnceAndStopTheSound) {
   const int status = runEventLoop([&] { click("da"); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(window->exitStatus(), 0);
-  EXPECT_EQ(turnLog(), std::vector<std::string>{"yes:start"});
+  EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end"}));
+  EXPECT_EQ(passage(), QStringLiteral("Слушайте"));
   window.reset();  // closes the device, so the file holds all it played
   const std::vector<Frame> played = readPlayed(playedFile());
   EXPECT_LT(std::count_if(played.begin(), played.end(), [](Frame f) { return !f.silent(); }),
@@ -420,6 +455,31 @@ TEST_F(Sounds, TheWindowKeepsPaintingWhileACueSounds) {
   EXPECT_EQ(watch.paintedText, QStringLiteral("Слушайте"));
 }
 
+// Muted, no cue waits: the whole record is shown as the press returns.
+TEST_F(Sounds, MutedTheRecordPlaysStraightThrough) {
+  load(soundStory());
+  showActive();
+  click("mute");
+  window->onAnswer(ChoiceButton::Yes);
+  EXPECT_FALSE(window->inTurn());
+  EXPECT_EQ(passage(), QStringLiteral("Отзвучало"));
+}
+
+// Muted while a cue sounds, the cue stops and the record plays on without it.
+TEST_F(Sounds, MutedMidCueTheRecordGoesOnAtOnce) {
+  const int cueLength = kDeviceRate * 10;
+  writeCue("долгий.wav", cueFrames(cueLength, 1));
+  load(soundStory());
+  showActive();
+  duringTheTurn([&] { click("mute"); });
+  click("da");
+  EXPECT_EQ(passage(), QStringLiteral("Отзвучало"));
+  window.reset();  // closes the device, so the file holds all it played
+  const std::vector<Frame> played = readPlayed(playedFile());
+  EXPECT_LT(std::count_if(played.begin(), played.end(), [](Frame f) { return !f.silent(); }),
+            cueLength / 2);
+}
+
 TEST_F(Sounds, CueNamesFindTheirFileWhateverTheLetterCase) {
   const auto blow = cueFrames(500, 2);
   writeCue("УДАР.wav", blow);
@@ -448,7 +508,7 @@ TEST_F(Sounds, WithoutAnAudioDeviceTheTurnGoesOnSilently) {
   load(soundStory());
   click("da");
   EXPECT_EQ(turnLog(), (std::vector<std::string>{"yes:start", "yes:end"}));
-  EXPECT_EQ(passage(), QStringLiteral("Слушайте"));
+  EXPECT_EQ(passage(), QStringLiteral("Отзвучало"));
 }
 
 class Fatal : public Turns {};

@@ -38,7 +38,7 @@ test('?lang=en opens the English edition, every control named in English', async
   assert.deepEqual(russianNames, []);
   const title = (id) => page.evaluate((i) => document.getElementById(i).title, id);
   assert.equal(await title('da'), inEnglish('Да'));
-  assert.equal(await title('mute'), inEnglish('Без звука (M)'));
+  assert.equal(await title('mute'), inEnglish('Без звука (Ь/M)'));
   const opening = readNight('routes/stranger_knocked_down').opening.shown.text;
   assert.equal((await screen(page)).text, inEnglish(opening));
   assert.deepEqual(consoleErrors, []);

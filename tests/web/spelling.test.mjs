@@ -8,8 +8,8 @@ import { resolve } from 'node:path';
 import { test } from 'node:test';
 import { repo } from './harness.mjs';
 
-// Names the dictionary cannot know, and the odds key's letter.
-const OWN_WORDS = new Set(['Дорвалин', 'Ш']);
+// Names the dictionary cannot know, and the odds key's and the mute key's letters.
+const OWN_WORDS = new Set(['Дорвалин', 'Ш', 'Ь']);
 
 test('the page\'s Russian is spelled correctly', () => {
   const page = resolve(repo, 'web/page');

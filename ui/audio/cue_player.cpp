@@ -5,16 +5,12 @@
 #include "ui/audio/wav_file.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <memory>
 
 namespace dorvalin {
 
 namespace {
-
-// How long to wait for the audio thread between two turns of `whileSounding`.
-constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
 // What of a cue is converted before it starts: 50 ms at the device's usual rate, many
 // device buffers, and converted in a fraction of a millisecond.
@@ -26,8 +22,7 @@ struct WavDeleter {
 
 }  // namespace
 
-CuePlayer::CuePlayer(std::function<bool()> whileSounding)
-    : whileSounding_(std::move(whileSounding)) {}
+CuePlayer::CuePlayer(std::function<void()> finished) : finished_(std::move(finished)) {}
 
 CuePlayer::~CuePlayer() {
   if (opened_) sdl_->closeAudioDevice(device_);
@@ -104,75 +99,85 @@ std::vector<std::int16_t> CuePlayer::decode(const std::filesystem::path& file, i
 }
 
 // The cue's start goes to the device as soon as it is at the device's rate, and the rest
-// is converted once the device has it: a long cue would otherwise start several ms late.
-void CuePlayer::play(const std::filesystem::path& file) {
-  if (!deviceReady()) return;
+// is converted while the device plays it: a long cue would otherwise start several ms late.
+bool CuePlayer::play(const std::filesystem::path& file) {
+  if (!deviceReady()) return false;
   int rate = 0;
   const std::vector<std::int16_t> decoded = decode(file, rate);
   const LinearResampler resampler(decoded, deviceChannels_, rate, deviceRate_);
-  if (resampler.frames() == 0) return;
+  if (resampler.frames() == 0) return false;
   const auto width = static_cast<std::size_t>(deviceChannels_);
   const std::size_t start = std::min(resampler.frames(), kStartFrames);
   const std::size_t size = resampler.frames() * width;
 
+  // Every sample is written before the audio thread may read it, so the buffer is not
+  // cleared first.
+  Cue cue{std::make_unique_for_overwrite<std::int16_t[]>(size), size, start * width};
+  resampler.write(0, {cue.samples.get(), start * width});
+  std::int16_t* const samples = cue.samples.get();
   std::unique_lock lock(mutex_);
-  // The audio thread reads the cue only while feeding, and then only below ready_. Every
-  // sample is written before it is read, so the buffer is not cleared first.
-  cue_ = std::make_unique_for_overwrite<std::int16_t[]>(size);
-  cueSize_ = size;
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(current_));
+  current_ = 0;
+  queue_.push_back(std::move(cue));
+  const std::size_t at = queue_.size() - 1;
+  draining_ = false;
   lock.unlock();
-  resampler.write(0, {cue_.get(), start * width});
+  // The samples stay where they are while the queue moves: only the pointer travels.
+  resampler.write(start, {samples + start * width, size - start * width});
   lock.lock();
-  position_ = 0;
-  ready_ = start * width;
-  phase_ = Phase::Feeding;
-  // On a busy machine the conversion of the rest would hold up the audio thread.
-  progressed_.wait_for(lock, kPollInterval, [this] { return position_ > 0; });
-  lock.unlock();
-  resampler.write(start, {cue_.get() + start * width, size - start * width});
-  lock.lock();
-  ready_ = size;
+  // Unless stopped meanwhile.
+  if (at < queue_.size() && queue_[at].samples.get() == samples) queue_[at].ready = size;
+  return true;
+}
 
-  while (phase_ != Phase::Done) {
-    if (whileSounding_) {
-      lock.unlock();
-      const bool wanted = whileSounding_();
-      lock.lock();
-      // Cut short: the audio thread hands the device silence from its next buffer on.
-      if (!wanted || phase_ == Phase::Done) break;
-    }
-    progressed_.wait_for(lock, kPollInterval);
-  }
-  phase_ = Phase::Idle;
-  cue_.reset();
-  cueSize_ = 0;
+void CuePlayer::stop() {
+  std::vector<Cue> dropped;
+  const std::lock_guard lock(mutex_);
+  dropped.swap(queue_);
+  current_ = 0;
+  position_ = 0;
+  draining_ = false;
+}
+
+bool CuePlayer::sounding() {
+  const std::lock_guard lock(mutex_);
+  return current_ < queue_.size() || draining_;
 }
 
 void CuePlayer::fill(void* self, std::uint8_t* stream, int length) {
   static_cast<CuePlayer*>(self)->fill(stream, length);
 }
 
-// Runs on SDL's audio thread. The callback after the one that handed over a cue's last
-// sample means the device has played that buffer: only then is the cue over. The calling
-// thread hears when the first samples and the end have gone.
+// Runs on SDL's audio thread. One cue follows another within a buffer. The callback after
+// the one that handed over the last cue's last sample means the device has played that
+// buffer: only then are the cues over, and the caller hears of it.
 void CuePlayer::fill(std::uint8_t* stream, int length) {
-  const auto size = static_cast<std::size_t>(length);
+  const std::size_t wanted = static_cast<std::size_t>(length) / 2;
   std::size_t written = 0;
+  bool over = false;
   {
     const std::lock_guard lock(mutex_);
-    if (phase_ == Phase::Feeding) {
-      const std::size_t samples = std::min(size / 2, ready_ - position_);
-      written = samples * 2;
-      std::memcpy(stream, cue_.get() + position_, written);
-      if (position_ == 0 && samples > 0) progressed_.notify_one();
+    if (current_ == queue_.size() && draining_) {
+      draining_ = false;
+      over = true;
+    }
+    while (written < wanted && current_ < queue_.size()) {
+      const Cue& cue = queue_[current_];
+      const std::size_t samples = std::min(wanted - written, cue.ready - position_);
+      std::memcpy(stream + written * 2, cue.samples.get() + position_, samples * 2);
+      written += samples;
       position_ += samples;
-      if (position_ == cueSize_) phase_ = Phase::Draining;
-    } else if (phase_ == Phase::Draining) {
-      phase_ = Phase::Done;
-      progressed_.notify_one();
+      if (position_ < cue.size) {
+        if (samples == 0) break;  // the rest is still being converted
+        continue;
+      }
+      ++current_;
+      position_ = 0;
+      draining_ = current_ == queue_.size();
     }
   }
-  std::memset(stream + written, silence_, size - written);
+  std::memset(stream + written * 2, silence_, static_cast<std::size_t>(length) - written * 2);
+  if (over && finished_) finished_();
 }
 
 }  // namespace dorvalin

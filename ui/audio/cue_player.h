@@ -1,13 +1,12 @@
 #pragma once
-// Sound cues through SDL's audio. A cue is played synchronously: play() returns when its
-// last sample has gone through the device, so the cues of one rule follow each other and
-// a turn lasts as long as its cues. The device is opened at the first cue and kept open.
-// Without a device, or for a file SDL cannot read, play() returns at once and silently.
+// Sound cues through SDL's audio, played on its audio thread one after another. play()
+// queues a cue and returns at once; a cue queued while another sounds follows it with no
+// gap at all. When the last cue queued has been played to its end, `finished` runs on the
+// audio thread: a window hands it on to its own. The device is opened at the first cue and
+// kept open. Without a device, or for a file SDL cannot read, play() queues nothing.
 //
-// No toolkit here; the window hands in what to do while a cue sounds (keep painting,
-// hear the player leave) and whether the cue is still wanted.
+// No toolkit here, and no waiting: the caller goes on at once, and hears of the end.
 
-#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -22,9 +21,8 @@ struct SdlAudio;
 
 class CuePlayer {
  public:
-  // `whileSounding` runs over and over on the calling thread until the cue is over; when
-  // it returns false the cue stops where it is and play() returns.
-  explicit CuePlayer(std::function<bool()> whileSounding = {});
+  // `finished` must be safe to call on another thread for the life of the player.
+  explicit CuePlayer(std::function<void()> finished = {});
   ~CuePlayer();
   CuePlayer(const CuePlayer&) = delete;
   CuePlayer& operator=(const CuePlayer&) = delete;
@@ -35,9 +33,14 @@ class CuePlayer {
   // Opens the audio device the first time it is asked; false when there is none. The
   // answer of the first call stands for the life of the player.
   bool deviceReady();
-  // Plays one WAV file (PCM, ADPCM or any other kind SDL reads) to its end, or until
-  // `whileSounding` cuts it short.
-  void play(const std::filesystem::path& file);
+  // Queues one WAV file (PCM, ADPCM or any other kind SDL reads) behind the cues queued
+  // before it; false when none of it will sound (no device, a file SDL cannot read).
+  bool play(const std::filesystem::path& file);
+  // Silence from the device's next buffer on: the cue sounding and those queued behind it
+  // are dropped, and `finished` is not called for them.
+  void stop();
+  // A cue is queued, sounding, or in the device's last buffer.
+  bool sounding();
 
   // What the device is asked for. 144 frames at 48 kHz are 3 ms: a small buffer keeps
   // the silence between two cues of a turn to a few milliseconds, and a whole number of
@@ -46,7 +49,13 @@ class CuePlayer {
   static constexpr std::uint16_t kDeviceFrames = 144;
 
  private:
-  enum class Phase { Idle, Feeding, Draining, Done };
+  // One cue as 16-bit samples at the device's rate and channels. The audio thread reads
+  // only below `ready`: the start is converted before the cue is queued, the rest after.
+  struct Cue {
+    std::unique_ptr<std::int16_t[]> samples;
+    std::size_t size = 0;
+    std::size_t ready = 0;
+  };
 
   static void fill(void* self, std::uint8_t* stream, int length);
   void fill(std::uint8_t* stream, int length);
@@ -54,7 +63,7 @@ class CuePlayer {
   // unreadable.
   std::vector<std::int16_t> decode(const std::filesystem::path& file, int& rate) const;
 
-  std::function<bool()> whileSounding_;
+  std::function<void()> finished_;
   const SdlAudio* sdl_ = nullptr;
   bool triedOpening_ = false;
   bool initialised_ = false;
@@ -64,14 +73,14 @@ class CuePlayer {
   int deviceRate_ = 0;
   std::uint8_t silence_ = 0;
 
-  // Shared with the audio thread.
+  // Shared with the audio thread. Cues before `current_` have been played; they are let go
+  // on the calling thread, so that the audio thread frees nothing.
   std::mutex mutex_;
-  std::condition_variable progressed_;
-  Phase phase_ = Phase::Idle;
-  std::unique_ptr<std::int16_t[]> cue_;
-  std::size_t cueSize_ = 0;   // samples in cue_
-  std::size_t ready_ = 0;     // samples converted to the device's rate so far
-  std::size_t position_ = 0;  // samples handed to the device so far
+  std::vector<Cue> queue_;
+  std::size_t current_ = 0;
+  std::size_t position_ = 0;  // samples of the current cue handed to the device so far
+  // The last cue's last samples are in the device's buffer: the next callback ends it.
+  bool draining_ = false;
 
   // Last, so that it is joined before anything else goes.
   std::jthread loading_;

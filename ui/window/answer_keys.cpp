@@ -62,4 +62,8 @@ QString answerKeyName(ChoiceButton button) {
   return {};
 }
 
+QString muteKeyName() {
+  return QString::fromStdString(keyName(spokenKeys().mute, i18n::chosenLanguage()));
+}
+
 }  // namespace dorvalin

@@ -23,5 +23,7 @@ bool isMuteKey(const QKeyEvent& key);
 bool isOddsKey(const QKeyEvent& key);
 // How the key is written in a button's tooltip: "Д/D", "Y", "Alt+←".
 QString answerKeyName(ChoiceButton button);
+// The mute key as its tooltip writes it: "Ь/M", or "M" in the English edition.
+QString muteKeyName();
 
 }  // namespace dorvalin

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "core/mood_picture.h"
@@ -74,9 +76,6 @@ class MoodPictureUnavailable : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
-
-// Thrown out of a cue the player left the game in: the rest of the turn is not played.
-struct PlayerLeft {};
 
 // Esc, the exit button's key, and End, which the death passages tell the player to press.
 bool isExitKey(const QEvent& event) {
@@ -162,17 +161,12 @@ void GameWindow::showFatalMessageBox(QWidget* window, const QString& message) {
 GameWindow::GameWindow(const Story& story, RandomSource& random,
                        std::vector<std::filesystem::path> mediaFolders, FatalReport fatalReport)
     : seeds_(random),
-      session_(story, *this, seeds_, loadTally()),
+      session_(story, seeds_, loadTally()),
       mediaFolders_(std::move(mediaFolders)),
       fatalReport_(std::move(fatalReport)),
-      // While a cue sounds the window repaints and hears the player leave, and a screen
-      // reader hears its keys at once; other input waits in the gate for the turn's end.
+      // Heard on the audio thread; the record plays on on the window's own.
       cues_([this] {
-        QCoreApplication::processEvents();
-        return !exitStatus_;
-      }),
-      gate_(*this, [this](const QObject& target, const QEvent& event) {
-        return &target == exit_ || isExitKey(event);
+        QMetaObject::invokeMethod(this, [this] { cueFinished(); }, Qt::QueuedConnection);
       }),
       odds_(story) {
   muted_ = loadMuted();
@@ -236,7 +230,8 @@ void GameWindow::buildControls() {
   muteButton_->setChecked(muted_);
   muteButton_->setIcon(soundSign());
   muteButton_->setIconSize(kSoundSignSize);
-  muteButton_->setToolTip(inEdition(N_("Без звука (M)")));
+  muteButton_->setToolTip(
+      QStringLiteral("%1 (%2)").arg(inEdition(N_("Без звука")), muteKeyName()));
   muteButton_->setAutoDefault(true);
   connect(muteButton_, &QPushButton::clicked, this, [this] { toggleMute(); });
   setTabOrder(oddsButton_, muteButton_);
@@ -330,17 +325,20 @@ void GameWindow::newGame() {
   // Hiding the button passes its focus on down the chain, to the money box; the player
   // who pressed it belongs where the first night starts instead.
   const bool fromNewNightButton = newNight_->hasFocus();
-  guarded([this] { session_.startNight(); });
+  std::string opening;
+  guarded([&] { opening = session_.startNight(); });
   if (exitStatus_) return;
   keepNightStarted();
   oddsAsked_ = false;
   oddsWaited_ = false;
   verdict_.clear();
   oddsPanel_->hide();
-  showNight();
-  if (fromNewNightButton || focusWidget() == nullptr || !focusWidget()->isVisible()) {
-    life_->setFocus();
-  }
+  playRecord(std::move(opening), [this, fromNewNightButton] {
+    showNight();
+    if (fromNewNightButton || focusWidget() == nullptr || !focusWidget()->isVisible()) {
+      life_->setFocus();
+    }
+  });
 }
 
 // Leaving does not wait for the turn: the game keeps nothing that a cut turn could spoil.
@@ -376,6 +374,15 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     onExit();
     return true;
   }
+  // A key made while a turn's record plays acts after it, in its turn among the clicks:
+  // a screen reader's Tab too, so that the turn is told before the focus moves.
+  if (playing_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    pending_.push_back([target = QPointer<QObject>(watched),
+                        key = std::shared_ptr<QEvent>(event->clone())] {
+      if (target) QCoreApplication::sendEvent(target, key.get());
+    });
+    return true;
+  }
   // Only a key press is a QKeyEvent; every other event passes by.
   const auto* key =
       event->type() == QEvent::KeyPress ? static_cast<const QKeyEvent*>(event) : nullptr;
@@ -407,49 +414,97 @@ void GameWindow::toggleMute() {
   saveMuted(muted_);
   muteButton_->setChecked(muted_);
   announcer_->announce(muted_ ? inEdition(N_("Звук выключен.")) : inEdition(N_("Звук включён.")));
+  // Muted mid-cue, the record plays on without it.
+  if (muted_ && playing_ && cues_.sounding()) {
+    cues_.stop();
+    playOn();
+  }
 }
 
 bool GameWindow::deferredPastTheTurn(std::function<void()> press) {
-  if (!gate_.holding()) return false;
-  gate_.defer(std::move(press));
+  if (!playing_) return false;
+  pending_.push_back(std::move(press));
   return true;
+}
+
+void GameWindow::playRecord(std::string record, std::function<void()> whenPlayed) {
+  playing_.emplace(std::move(record));
+  whenPlayed_ = std::move(whenPlayed);
+  playOn();
+}
+
+void GameWindow::playOn() {
+  bool sounding = false;
+  guarded([&] {
+    while (!sounding && !playing_->done()) {
+      const std::optional<std::string> cue = playing_->showUpToCue(*this);
+      if (exitStatus_ || !cue) return;
+      sounding = startCue(*cue);
+      // Two cues with nothing shown between them: the second follows the first at once.
+      while (playing_->cueIsNext()) sounding = startCue(*playing_->showUpToCue(*this)) || sounding;
+    }
+  });
+  if (sounding || exitStatus_) return;
+  playing_.reset();
+  std::exchange(whenPlayed_, {})();
+  deliverPending();
+}
+
+void GameWindow::cueFinished() {
+  // A cue stopped by the mute, or one queued since, is not this one's end.
+  if (exitStatus_ || !playing_ || cues_.sounding()) return;
+  playOn();
+}
+
+bool GameWindow::startCue(std::string_view path) {
+  if (muted_ || !cues_.deviceReady()) return false;
+  const std::optional<std::filesystem::path> file = media::findMedia(path, mediaFolders_);
+  return file && cues_.play(*file);
+}
+
+void GameWindow::deliverPending() {
+  // A press delivered here that plays through at once comes back here: the loop goes on.
+  if (std::exchange(delivering_, true)) return;
+  while (!playing_ && !exitStatus_ && !pending_.empty()) {
+    const std::function<void()> next = std::move(pending_.front());
+    pending_.pop_front();
+    next();
+  }
+  delivering_ = false;
 }
 
 void GameWindow::onAnswer(ChoiceButton button) {
   if (exitStatus_ || deferredPastTheTurn([this, button] { onAnswer(button); })) return;
   // A click held through the turn that ended the night answers nothing.
   if (session_.nightIsOver()) return;
-  gate_.hold();
   announcer_->turnStarts();
   nothingChanged_->hide();
   oddsPanel_->hide();
   oddsWaited_ = false;
   PressOutcome outcome;
   guarded([&] { outcome = session_.press(button); });
-  if (!exitStatus_) keepPress(button, outcome);
+  if (exitStatus_) return;
+  keepPress(button, outcome);
   if (outcome.endedNight) saveTally(session_.tally());
-  // A player who asked for the odds in the night hears how it went, as its ending.
-  if (outcome.endedNight && oddsAsked_) showVerdict();
-  if (!exitStatus_) {
+  playRecord(std::move(outcome.record), [this, endedNight = outcome.endedNight,
+                                         changedNothing = outcome.changedNothing] {
+    // A player who asked for the odds in the night hears how it went, as its ending.
+    if (endedNight && oddsAsked_) showVerdict();
     showNight();
-    if (outcome.changedNothing) {
+    if (changedNothing) {
       nothingChanged_->show();
       nothingChangedShown_->start();
       announcer_->announce(nothingChanged_->text());
     } else {
       announcer_->turnEnded(ending_->text());
     }
-  }
-  gate_.release();
-  gate_.deliverHeld([this] { return exitStatus_.has_value(); });
+  });
 }
 
 void GameWindow::guarded(const std::function<void()>& step) {
   QString message;
   try {
     step();
-    return;
-  } catch (const PlayerLeft&) {
     return;
   } catch (const MoodPictureUnavailable& e) {
     message = QString::fromUtf8(e.what());
@@ -459,21 +514,20 @@ void GameWindow::guarded(const std::function<void()>& step) {
     message = fromUtf8(
         i18n::formatted(i18n::translated(N_("Внутренняя ошибка: %s")), {e.what()}));
   }
-  // The player must be able to close the report, so the gate lets input through.
-  gate_.release();
   fatalReport_(this, message);
   finish(kExitFatal);
 }
 
 void GameWindow::finish(int status) {
   exitStatus_ = status;
+  cues_.stop();
   hide();
   // Before the event loop has started (a fatal error in newGame) main returns the
   // status itself; exit() then would only make the next event loop end at once.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(status);
 }
 
-void GameWindow::narrate(std::string_view text) { narration_->setPlainText(inEdition(text)); }
+void GameWindow::narrate(std::string_view text) { narration_->setPlainText(fromUtf8(text)); }
 
 void GameWindow::showNight() {
   const bool over = session_.nightIsOver();
@@ -572,11 +626,9 @@ void GameWindow::showMoodPicture(std::string_view path) {
                             image.width(), image.height());
 }
 
-void GameWindow::playCue(std::string_view path) {
-  if (muted_ || !cues_.deviceReady()) return;
-  if (const auto file = media::findMedia(path, mediaFolders_)) cues_.play(*file);
-  if (exitStatus_) throw PlayerLeft{};
-}
+// Played back, a record's cues go through playOn, which waits for each to end; a cue
+// shown any other way only starts.
+void GameWindow::playCue(std::string_view path) { startCue(path); }
 
 void GameWindow::endProgram() { finish(kExitOk); }
 

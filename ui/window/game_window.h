@@ -1,24 +1,27 @@
 #pragma once
 // The game's one window: the status panel (health and cash), the six picture buttons,
-// the mood picture and the narration box. It owns the game and shows it: the window is
-// the Screen the story speaks through.
+// the mood picture and the narration box. It owns the night's session and plays back the
+// record of each turn the session hands it: the window is the Screen the record is shown
+// on, up to each cue, and on when the audio device says the cue is over.
 
 #include <QFont>
 #include <QWidget>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/exit_status.h"
 #include "core/game.h"
+#include "core/turn_playback.h"
 #include "script/replay_nights.h"
 #include "session/daily_night.h"
 #include "session/night_session.h"
 #include "ui/audio/cue_player.h"
-#include "ui/window/input_gate.h"
 #include "ui/window/kept_night.h"
 #include "ui/window/odds_ahead.h"
 #include "ui/window/seeded_nights.h"
@@ -68,7 +71,8 @@ class GameWindow : public QWidget, public Screen {
   void replay(std::vector<script::ReplayNight> nights, std::chrono::milliseconds pace);
   bool replaying() const;
 
-  // Screen, on the window's controls and the sound device.
+  // Screen, on the window's controls and the sound device, for the records played back:
+  // their text is already in the player's edition. A cue starts and the call returns.
   void narrate(std::string_view text) override;
   void showLife(Int16 value) override;
   void showMoney(Int16 value) override;
@@ -79,8 +83,8 @@ class GameWindow : public QWidget, public Screen {
   // Set once the program is over: kExitOk after the exit, kExitFatal after a fatal error.
   std::optional<int> exitStatus() const { return exitStatus_; }
   const GameState& state() const { return session_.state(); }
-  // True while a press is being handled (its cues included).
-  bool inTurn() const { return gate_.holding(); }
+  // True while a turn's record is being played back (its cues included).
+  bool inTurn() const { return playing_.has_value(); }
 
  protected:
   // The window manager's close is one more way out.
@@ -88,7 +92,8 @@ class GameWindow : public QWidget, public Screen {
   // Sound is made ready, and the night's odds solved, while the player reads the first
   // passage.
   void showEvent(QShowEvent* event) override;
-  // Esc and End end the game wherever the focus is in the window.
+  // Esc and End end the game wherever the focus is in the window; other keys made while a
+  // turn's record plays wait for its end.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -105,9 +110,20 @@ class GameWindow : public QWidget, public Screen {
   std::vector<std::string> closingLines();
   // M, Ь or the button: the cues off or on, kept for the next launch, shown and said.
   void toggleMute();
-  // A press that reaches a handler inside a turn without being input (a screen reader's
-  // action, a click from code) waits for the turn's end like a held click; true if so.
+  // A press made while a turn's record plays (a click, a key, a screen reader's action)
+  // waits for the record's end, behind the presses made before it; true if so.
   bool deferredPastTheTurn(std::function<void()> press);
+  // Plays `record` back, then does `whenPlayed`, then the presses that waited for it.
+  void playRecord(std::string record, std::function<void()> whenPlayed);
+  // Shows the record up to its next cue and starts that cue, chained on the device with
+  // the cues right behind it; the rest waits for the device to say they are over.
+  void playOn();
+  // On the window's thread, once the device has played the last cue queued.
+  void cueFinished();
+  // Queues a cue on the device; false when it will not sound (muted, no device, no file).
+  bool startCue(std::string_view path);
+  // The presses that waited, in order, each a turn of its own.
+  void deliverPending();
   // Runs one step of the game; a fatal error ends the program.
   void guarded(const std::function<void()>& step);
   void finish(int status);
@@ -129,7 +145,11 @@ class GameWindow : public QWidget, public Screen {
   std::vector<std::filesystem::path> mediaFolders_;
   FatalReport fatalReport_;
   CuePlayer cues_;
-  InputGate gate_;
+  // The turn's record being played back, and what follows once it has been.
+  std::optional<TurnPlayback> playing_;
+  std::function<void()> whenPlayed_;
+  std::deque<std::function<void()>> pending_;
+  bool delivering_ = false;
   std::optional<int> exitStatus_;
   // M (Ь on the Russian layout) silences the cues and brings them back; a muted cue takes
   // no time at all.

@@ -40,10 +40,7 @@ QString askWhereToSave(QWidget* parent, const QString& suggested) {
 }
 
 void KeptNight::seeScreen(NightSession& session) {
-  // What the window shows: the passage in the player's edition, the boxes as the turn left
-  // them (the game brings them up to the state at every turn's end).
-  night_.passage(i18n::translated(session.game().passageShown()));
-  night_.numbers(session.state().health.value(), session.state().cash.value());
+  night_.shown(session);
 }
 
 void KeptNight::nightStarted(NightSession& session, std::optional<std::uint32_t> seed) {

@@ -1,5 +1,5 @@
-// Prints the screen a night opens with, as the game's record of the new night
-// (core/turn_record.h, conditions written), so that the site's page is written with it
+// Prints the screen a night opens with, as the session's record of the new night
+// (core/turn_record.h, conditions written, in Russian), so that the site's page is written with it
 // and shows it before any script runs (web/build_site.mjs). The page can do so only
 // because the opening draws nothing a player sees: two nights of different seeds must
 // open alike, or the site is not built.
@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/turn_record.h"
 #include "session/night_session.h"
 #include "story/story.h"
 
@@ -16,10 +15,8 @@ namespace {
 
 std::string openingOf(std::uint32_t seed) {
   using namespace dorvalin;
-  TurnRecord screen(TurnRecord::Conditions::Written);
-  NightSession session(dorvalinStory(), screen, seed);
-  session.startNight();
-  return screen.take();
+  NightSession session(dorvalinStory(), seed);
+  return session.startNight();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The game as the page calls it: the player's evening of nights (session/night_session.h).
 // A new night and each press answer with the record of what the turn showed and played
-// (core/turn_record.h), conditions and all; after a press the page asks what it meant.
-// Every text the page gets is finished, in the edition the page chose: the catalogue is
-// handed in, and the passages are translated here, as in every other front end.
+// (core/turn_record.h), conditions and all, as the session took it down in the edition the
+// page chose; after a press the page asks what it meant. Every text the page gets is
+// finished: the catalogue is handed in, and the session translates, as for every other
+// front end.
 
 #include <emscripten/emscripten.h>
 
@@ -11,19 +12,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/mood_picture.h"
-#include "core/remembering_screen.h"
 #include "core/state_fields.h"
 #include "core/turn_record.h"
-#include "edition/translating_screen.h"
 #include "session/daily_night.h"
 #include "session/night_link.h"
 #include "session/night_session.h"
 #include "session/night_transcript.h"
-#include "solver/silent_screen.h"
 #include "story/story.h"
 #include "web/engine/handed_catalogue.h"
 #include "web/engine/random_mode.h"
@@ -33,40 +33,13 @@ namespace {
 using namespace dorvalin;
 using web::RandomMode;
 
-// What the screen shows after the last turn, in Russian, so that a switch of edition
-// can tell it again; everything passes on to the screen it decorates.
-class ShownNow : public Screen {
- public:
-  explicit ShownNow(Screen& shown) : shown_(shown) {}
-
-  void narrate(std::string_view text) override {
-    narration.assign(text);
-    shown_.narrate(text);
-  }
-  void showLife(Int16 value) override { shown_.showLife(value); }
-  void showMoney(Int16 value) override { shown_.showMoney(value); }
-  void showMoodPicture(std::string_view path) override {
-    picture.assign(path);
-    shown_.showMoodPicture(path);
-  }
-  void playCue(std::string_view path) override { shown_.playCue(path); }
-  void endProgram() override { shown_.endProgram(); }
-
-  std::string narration;
-  std::string picture;
-
- private:
-  Screen& shown_;
-};
-
 struct Evening {
-  TurnRecord screen{TurnRecord::Conditions::Written};
-  i18n::TranslatingScreen translating{screen};
-  ShownNow shown{translating};
   std::string answer;  // the last string handed out, alive until the next call
   std::unique_ptr<ScriptedRandom> queue;  // in Queue mode only
   std::optional<NightSession> session;
   PressOutcome outcome;
+  // The mood picture shown now, so that a switch of edition can name its condition again.
+  std::string picture;
 };
 
 Evening evening;
@@ -76,51 +49,40 @@ const char* handedOut(std::string text) {
   return evening.answer.c_str();
 }
 
-// The record as the page plays it: the words of a picture's condition in the edition too
-// (the record writes the story's own).
-std::string inEdition(const std::string& record) {
-  constexpr std::string_view kCondition = "condition ";
-  std::string out;
-  std::size_t at = 0;
-  while (at < record.size()) {
+// The last picture a record shows, if it shows one.
+void notePicture(std::string_view record) {
+  constexpr std::string_view kPicture = "picture ";
+  for (std::size_t at = 0; at < record.size();) {
     const std::size_t end = std::min(record.find('\n', at), record.size());
-    const std::string_view line(record.data() + at, end - at);
-    if (line.starts_with(kCondition)) {
-      out.append(kCondition).append(i18n::translated(line.substr(kCondition.size())));
-    } else {
-      out.append(line);
-    }
-    out += '\n';
+    const std::string_view line = record.substr(at, end - at);
+    if (line.starts_with(kPicture)) evening.picture.assign(line.substr(kPicture.size()));
     at = end + 1;
   }
-  return out;
 }
 
+// The session's record of the step, in the edition; a fault as a fatal line instead.
 template <class Step>
 const char* recorded(Step step) {
+  TurnRecord fault;
   try {
-    step();
+    std::string record = step();
+    notePicture(record);
+    return handedOut(std::move(record));
   } catch (const OverflowTrap& trap) {
-    evening.screen.fatal(trap.forPlayer(i18n::translated(OverflowTrap::kForPlayer)));
+    fault.fatal(trap.forPlayer(i18n::translated(OverflowTrap::kForPlayer)));
   } catch (const RandomQueueEmpty&) {
-    evening.screen.fatal("Внутренняя ошибка: очередь случайных чисел пуста.");
+    fault.fatal("Внутренняя ошибка: очередь случайных чисел пуста.");
   }
-  return handedOut(inEdition(evening.screen.take()));
+  return handedOut(fault.take());
 }
 
 // The night so far as its transcript (session/night_transcript.h), in the edition chosen
-// now: played again from its seed on a silent screen, as the terminal writes it while it
-// plays. The boxes show the state after every turn, so the numbers are the state's.
+// now: played again from its seed, its records unread, as the terminal writes it while it
+// plays.
 NightTranscript transcriptOfNight() {
-  odds::SilentScreen silent;
-  RememberingScreen seen(silent);
-  i18n::TranslatingScreen translating(seen);
-  NightSession again(dorvalinStory(), translating, evening.session->drawnFrom());
+  NightSession again(dorvalinStory(), evening.session->drawnFrom());
   NightTranscript kept;
-  const auto shown = [&] {
-    kept.passage(seen.passage());
-    kept.numbers(again.state().health.value(), again.state().cash.value());
-  };
+  const auto shown = [&] { kept.shown(again); };
   try {
     again.startNight();
     shown();
@@ -146,18 +108,19 @@ EMSCRIPTEN_KEEPALIVE void dorvalin_open(int mode, std::uint32_t seed, const char
   const NightTally tally = parseStoredTally(storedTally).value_or(NightTally{});
   evening.session.reset();
   evening.queue.reset();
+  evening.picture.clear();
   const Story& story = dorvalinStory();
   switch (static_cast<RandomMode>(mode)) {
     case RandomMode::FixedSeed:
-      evening.session.emplace(story, evening.shown, seed, tally);
+      evening.session.emplace(story, seed, tally);
       break;
     case RandomMode::Queue:
       evening.queue = std::make_unique<ScriptedRandom>();
-      evening.session.emplace(story, evening.shown, *evening.queue, tally);
+      evening.session.emplace(story, *evening.queue, tally);
       break;
     case RandomMode::Clock:
     default:
-      evening.session.emplace(story, evening.shown, std::nullopt, tally);
+      evening.session.emplace(story, std::nullopt, tally);
       break;
   }
 }
@@ -165,7 +128,7 @@ EMSCRIPTEN_KEEPALIVE void dorvalin_open(int mode, std::uint32_t seed, const char
 // The first night of the evening or the next one.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_new_night() {
   evening.outcome = {};
-  return recorded([] { evening.session->startNight(); });
+  return recorded([] { return evening.session->startNight(); });
 }
 
 // One turn of button 0..4 (Yes, No, Left, Right, Straight). Any other number is a fault
@@ -173,13 +136,14 @@ EMSCRIPTEN_KEEPALIVE const char* dorvalin_new_night() {
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_press(int button) {
   evening.outcome = {};
   if (button < 0 || button >= static_cast<int>(kChoiceButtonCount)) {
-    return recorded([button] {
-      evening.screen.fatal("Внутренняя ошибка: страница нажала кнопку " +
-                           std::to_string(button) + ", которой у игры нет.");
-    });
+    TurnRecord fault;
+    fault.fatal("Внутренняя ошибка: страница нажала кнопку " + std::to_string(button) +
+                ", которой у игры нет.");
+    return handedOut(fault.take());
   }
   return recorded([button] {
     evening.outcome = evening.session->press(static_cast<ChoiceButton>(button));
+    return std::exchange(evening.outcome.record, {});
   });
 }
 
@@ -267,9 +231,11 @@ EMSCRIPTEN_KEEPALIVE void dorvalin_choose_catalogue(const char* catalogue) {
 // record lines: the story box's text and the picture's condition.
 EMSCRIPTEN_KEEPALIVE const char* dorvalin_retell() {
   TurnRecord retold{TurnRecord::Conditions::Written};
-  if (!evening.shown.narration.empty()) retold.narrate(i18n::translated(evening.shown.narration));
+  if (evening.session && !evening.session->passageShown().empty()) {
+    retold.narrate(i18n::translated(evening.session->passageShown()));
+  }
   std::string lines = retold.take();
-  const std::string_view condition = conditionOfPicture(evening.shown.picture);
+  const std::string_view condition = conditionOfPicture(evening.picture);
   if (!condition.empty()) lines += "condition " + i18n::translated(condition) + "\n";
   return handedOut(std::move(lines));
 }
