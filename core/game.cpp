@@ -21,7 +21,14 @@ void Game::pressButton(ChoiceButton button) {
   const RuleList& list = story_.list(button);
   fieldsLastPress_ = {};
   Turn turn(state_, screen_, random_, observer_, fieldsLastPress_);
-  for (const RuleItem& item : list.items) {
+  const std::size_t size = list.items.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    // The scene the rules passed by would have read to turn the press away.
+    const std::size_t next = index_.next(button, state_.scene, at);
+    if (next != at) fieldsLastPress_.read |= kSceneFieldBit;
+    if (next == size) break;
+    at = next;
+    const RuleItem& item = list.items[at];
     if (const auto* draw = std::get_if<DrawPoint>(&item)) {
       turn.runDrawPoint(draw->draw);
     } else {
