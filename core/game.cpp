@@ -54,9 +54,10 @@ void Game::fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
 }
 
 void Game::endTurn(Turn& turn) {
-  turn.showMoodPicture(moodPicture(state_.health));
+  // Straight to the remembering screen, whose calls need no look-up: a rule's screen is any.
+  screen_.showMoodPicture(moodPicture(state_.health));
   if (turn.state.health <= 0) turn.state.scene = kSceneDead;
-  turn.showStats();
+  screen_.showStats(state_);
 }
 
 }  // namespace dorvalin
