@@ -57,7 +57,13 @@ class Turn {
 
   // Runs a draw point: its value becomes `drawn`, and its draws count as read only when a
   // rule reads `drawn`.
-  void runDrawPoint(Single (*draw)(Turn&));
+  void runDrawPoint(Single (*draw)(Turn&)) {
+    const int first = draws_;
+    inDrawPoint_ = true;
+    const Single value = draw(*this);
+    inDrawPoint_ = false;
+    drawn.set(value, first, draws_);
+  }
 
   bool endedEarly() const { return endedEarly_; }
   int draws() const { return draws_; }
