@@ -21,7 +21,14 @@ void Game::pressButton(ChoiceButton button) {
   const RuleList& list = story_.list(button);
   fieldsLastPress_ = {};
   Turn turn(state_, screen_, random_, observer_, fieldsLastPress_);
-  for (const RuleItem& item : list.items) {
+  const std::size_t size = list.items.size();
+  for (std::size_t at = 0; at < size; ++at) {
+    // The scene the rules passed by would have read to turn the press away.
+    const std::size_t next = index_.next(button, state_.scene, at);
+    if (next != at) fieldsLastPress_.read |= kSceneFieldBit;
+    if (next == size) break;
+    at = next;
+    const RuleItem& item = list.items[at];
     if (const auto* draw = std::get_if<DrawPoint>(&item)) {
       turn.runDrawPoint(draw->draw);
     } else {
@@ -47,9 +54,10 @@ void Game::fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
 }
 
 void Game::endTurn(Turn& turn) {
-  turn.showMoodPicture(moodPicture(state_.health));
+  // Straight to the remembering screen, whose calls need no look-up: a rule's screen is any.
+  screen_.showMoodPicture(moodPicture(state_.health));
   if (turn.state.health <= 0) turn.state.scene = kSceneDead;
-  turn.showStats();
+  screen_.showStats(state_);
 }
 
 }  // namespace dorvalin

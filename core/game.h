@@ -5,20 +5,21 @@
 #include "core/press_observer.h"
 #include "core/remembering_screen.h"
 #include "core/rules.h"
+#include "core/scene_index.h"
 
 namespace dorvalin {
 
 class Game {
  public:
   Game(const Story& story, Screen& screen, RandomSource& random)
-      : story_(story), screen_(screen), random_(random) {}
+      : story_(story), screen_(screen), random_(random), index_(story) {}
 
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
 
   // Seeds the random source, fills the state and paints the opening screen.
   void newGame();
-  // One turn: walks the button's list, then the end-of-turn update and the list's
+  // One turn: walks the button's list (passing by the rules that cannot hold in the scene), then the end-of-turn update and the list's
   // after-turn rules. A rule that ends the turn early skips both; the life and money boxes
   // are then given whatever of health and cash they do not already show, so the boxes never
   // contradict the state the turn left.
@@ -41,6 +42,7 @@ class Game {
   const Story& story_;
   RememberingScreen screen_;
   RandomSource& random_;
+  SceneIndex index_;
   GameState state_{};
   PressObserver* observer_ = nullptr;
   int drawsLastPress_ = 0;

@@ -29,10 +29,10 @@ GeneratorRandom::GeneratorRandom(std::optional<std::uint32_t> fixedSeed)
 void GeneratorRandom::seedFromClock() {
   if (!followsClock_) return;
   seed_ = seedOfClockReading(secondsSinceMidnight());
-  engine_.seed(seed_);
+  engine_.reseed(seed_);
 }
 
-float GeneratorRandom::next() { return fractionFromBits(static_cast<std::uint32_t>(engine_())); }
+float GeneratorRandom::next() { return fractionFromBits(engine_()); }
 
 float ScriptedRandom::next() {
   if (queue_.empty()) throw RandomQueueEmpty();

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <random>
 #include <stdexcept>
+
+#include "core/twister.h"
 
 namespace dorvalin {
 
@@ -48,7 +49,7 @@ class GeneratorRandom final : public RandomSource {
   // The same fraction, drawn and cut without a second virtual call: every press of play
   // comes here.
   int wholeBelow(int n) override {
-    return wholeFloor(fractionFromBits(static_cast<std::uint32_t>(engine_())) *
+    return wholeFloor(fractionFromBits(engine_()) *
                       static_cast<float>(n));
   }
   // The seed the fractions now drawn began from: the fixed one, or the clock's last
@@ -62,7 +63,7 @@ class GeneratorRandom final : public RandomSource {
  private:
   bool followsClock_;
   std::uint32_t seed_;
-  std::mt19937 engine_;
+  Twister engine_;
 };
 
 class RandomQueueEmpty : public std::runtime_error {

@@ -91,6 +91,9 @@ struct StateView {
   LiveField hasShocker;
 };
 
+// The scene's bit in FieldUse.
+inline constexpr std::uint8_t kSceneFieldBit = 1U << 3;
+
 // The bits above follow kStateFields' order.
 static_assert(kStateFields[0].member == &GameState::health &&
               kStateFields[1].member == &GameState::cash &&

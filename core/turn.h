@@ -38,16 +38,32 @@ class Turn {
   void endTurnNow() { endedEarly_ = true; }
 
   // Int(Rnd × N): a fresh fraction times N, cut down to a whole number, 0 to N − 1.
-  Single intRnd(int n);
+  // Inline, like fightDamage, so that a fight's constants fold into its draw point.
+  Single intRnd(int n) {
+    const int draw = draws_++;
+    const int value = random_.wholeBelow(n);
+    if (observer_ != nullptr && !inDrawPoint_) observer_->drawRead(draw);
+    return Single(static_cast<float>(value));
+  }
   // base + Int(Rnd × spread) + (evenAt − weaponCount) × perWeapon, in exactly that
   // order: the last term in checked 16-bit arithmetic, the sum in single precision. With
   // evenAt weapons the weapons add nothing; each one fewer adds perWeapon, each one more
   // takes it off.
-  Single fightDamage(int base, int spread, int evenAt, int perWeapon);
+  Single fightDamage(int base, int spread, int evenAt, int perWeapon) {
+    const Single draw = intRnd(spread);
+    const Int16 weaponTerm = (Int16(evenAt) - state.weaponCount) * Int16(perWeapon);
+    return Single(static_cast<float>(base)) + draw + weaponTerm;
+  }
 
   // Runs a draw point: its value becomes `drawn`, and its draws count as read only when a
   // rule reads `drawn`.
-  void runDrawPoint(Single (*draw)(Turn&));
+  void runDrawPoint(Single (*draw)(Turn&)) {
+    const int first = draws_;
+    inDrawPoint_ = true;
+    const Single value = draw(*this);
+    inDrawPoint_ = false;
+    drawn.set(value, first, draws_);
+  }
 
   bool endedEarly() const { return endedEarly_; }
   int draws() const { return draws_; }

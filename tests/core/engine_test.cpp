@@ -134,6 +134,29 @@ TEST_F(EngineTest, ARuleMovingToALaterRulesSceneCascadesInTheSamePress) {
   EXPECT_EQ(log.fired()[1]->name, "2 to 3");
 }
 
+// The engine passes by the rules of other scenes only for scenes it indexes; a rule of any
+// other scene a 16-bit field can hold still fires there.
+class SceneRangeTest : public EngineTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SceneRangeTest, ARuleFiresInItsSceneWhateverTheNumber) {
+  static int scene;  // a guard is a plain function
+  scene = GetParam();
+  story.lists[2].items = {
+      SceneRule{"not here", [](const Turn& t) { return t.state.scene == scene + 1; },
+                [](Turn& t) { t.narrate("мимо"); }},
+      SceneRule{"here", [](const Turn& t) { return t.state.scene == scene; },
+                [](Turn& t) { t.narrate("здесь"); }},
+  };
+  start();
+  game.state().scene = scene;
+  press(ChoiceButton::Left);
+  press(ChoiceButton::Left);
+  EXPECT_EQ(output(), "narrate здесь\npicture bmp\\1.bmp\nlife 100\nmoney 150\n"
+                      "narrate здесь\npicture bmp\\1.bmp\nlife 100\nmoney 150\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneRangeTest, ::testing::Values(-32768, -1, 0, 1023, 1024, 32766));
+
 TEST_F(EngineTest, EarlierRulesAreNeverRevisited) {
   story.lists[2].items = {
       SceneRule{"2 to 3", [](const Turn& t) { return t.state.scene == 2; },
@@ -394,6 +417,19 @@ const UseCase kUses[] = {
       {}},
      kHealth | kWeapons | kScene,
      kHealth},
+    {"a rule of another scene, passed by, still counts as a read of the scene",
+     {{SceneRule{"elsewhere", [](const Turn& t) { return t.state.scene == 5; },
+                 [](Turn& t) { t.state.cash = 0; }}},
+      {}},
+     kHealth | kScene,
+     0},
+    {"a guard that reads money before the scene is asked in every scene",
+     {{SceneRule{"in debt at 5",
+                 [](const Turn& t) { return t.state.cash < 0 && t.state.scene == 5; },
+                 [](Turn& t) { t.state.cash = 0; }}},
+      {}},
+     kHealth | kCash,
+     0},
     {"death at the end of the turn writes the scene",
      {{SceneRule{"fall", [](const Turn&) { return true; }, [](Turn& t) { t.state.health = 0; }}},
       {}},

@@ -1,0 +1,37 @@
+#pragma once
+// The game's generator of random words: the 32-bit Mersenne twister, the very sequence of
+// std::mt19937 for every seed. The library's keeps its words 64 bits wide here and masks
+// each step back to 32; this one keeps them at 32 bits, and a draw costs half as much.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace dorvalin {
+
+class Twister {
+ public:
+  explicit Twister(std::uint32_t seed) { reseed(seed); }
+
+  void reseed(std::uint32_t seed);
+
+  std::uint32_t operator()() {
+    if (at_ == kWords) twist();
+    std::uint32_t y = words_[at_++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680U;
+    y ^= (y << 15) & 0xefc60000U;
+    return y ^ (y >> 18);
+  }
+
+ private:
+  static constexpr std::size_t kWords = 624;
+
+  // The next 624 words, all at once.
+  void twist();
+
+  std::array<std::uint32_t, kWords> words_{};
+  std::size_t at_ = kWords;
+};
+
+}  // namespace dorvalin
