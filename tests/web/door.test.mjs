@@ -51,6 +51,9 @@ test('on a phone a tap on the door asks; staying keeps the night, leaving ends i
 
   await page.click('#end');
   await page.click('text=Уйти');
+  // The dialog's close event comes in a task of its own, after the click has returned.
+  await page.waitForFunction(() => !document.getElementById('leaveQuestion').open
+                                   && !document.getElementById('nightOver').hidden);
   assert.deepEqual(await state(page), { asking: false, over: true, focused: 'newGame' });
   assert.equal(await page.textContent('#nightOverTally'), 'Ночей: 0, дома: 0');
 
