@@ -12,7 +12,11 @@ namespace dorvalin {
 class Game {
  public:
   Game(const Story& story, Screen& screen, RandomSource& random)
-      : story_(story), screen_(screen), random_(random), index_(story) {}
+      : story_(story),
+        screen_(screen),
+        random_(random),
+        generator_(dynamic_cast<GeneratorRandom*>(&random)),
+        index_(story) {}
 
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
@@ -42,6 +46,8 @@ class Game {
   const Story& story_;
   RememberingScreen screen_;
   RandomSource& random_;
+  // random_ when it is the game's generator, for draws without the virtual call.
+  GeneratorRandom* generator_;
   SceneIndex index_;
   GameState state_{};
   PressObserver* observer_ = nullptr;
