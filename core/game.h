@@ -16,7 +16,8 @@ class Game {
         screen_(screen),
         random_(random),
         generator_(dynamic_cast<GeneratorRandom*>(&random)),
-        index_(story) {}
+        index_(story),
+        view_(state_, fieldsLastPress_) {}
 
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
@@ -53,6 +54,8 @@ class Game {
   PressObserver* observer_ = nullptr;
   int drawsLastPress_ = 0;
   FieldUse fieldsLastPress_;
+  // Every press's rules see state_ through this, and note their use in fieldsLastPress_.
+  StateView view_;
 };
 
 }  // namespace dorvalin

@@ -16,15 +16,15 @@ namespace dorvalin {
 class Turn {
  public:
   // The observer, when there is one, hears of every draw a rule reads. What the rules read
-  // and write of the state is noted in `use`; both outlive the turn. `generator` is
-  // `random` itself when that is the game's generator, else nullptr: its draws then skip
-  // the virtual call.
-  Turn(GameState& state, Screen& screen, RandomSource& random, PressObserver* observer,
-       FieldUse& use, GeneratorRandom* generator = nullptr)
-      : state(state, use), drawn(observer), screen_(screen), random_(random),
-        generator_(generator), observer_(observer), shown_(state) {}
+  // and write of the state is noted in the view's record of use; both outlive the turn.
+  // `generator` is `random` itself when that is the game's generator, else nullptr: its
+  // draws then skip the virtual call.
+  Turn(StateView& state, Screen& screen, RandomSource& random, PressObserver* observer,
+       GeneratorRandom* generator = nullptr)
+      : state(state), drawn(observer), screen_(screen), random_(random),
+        generator_(generator), observer_(observer), shown_(state.whole) {}
 
-  StateView state;
+  StateView& state;
   DrawnValue drawn;
 
   void narrate(std::string_view text) { screen_.narrate(text); }
