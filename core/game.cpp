@@ -20,7 +20,7 @@ void Game::newGame() {
 void Game::pressButton(ChoiceButton button) {
   const RuleList& list = story_.list(button);
   fieldsLastPress_ = {};
-  Turn turn(state_, screen_, random_, observer_, fieldsLastPress_);
+  Turn turn(view_, screen_, random_, observer_, generator_);
   const std::size_t size = list.items.size();
   for (std::size_t at = 0; at < size; ++at) {
     // The scene the rules passed by would have read to turn the press away.

@@ -12,7 +12,12 @@ namespace dorvalin {
 class Game {
  public:
   Game(const Story& story, Screen& screen, RandomSource& random)
-      : story_(story), screen_(screen), random_(random), index_(story) {}
+      : story_(story),
+        screen_(screen),
+        random_(random),
+        generator_(dynamic_cast<GeneratorRandom*>(&random)),
+        index_(story),
+        view_(state_, fieldsLastPress_) {}
 
   GameState& state() { return state_; }
   const GameState& state() const { return state_; }
@@ -42,11 +47,15 @@ class Game {
   const Story& story_;
   RememberingScreen screen_;
   RandomSource& random_;
+  // random_ when it is the game's generator, for draws without the virtual call.
+  GeneratorRandom* generator_;
   SceneIndex index_;
   GameState state_{};
   PressObserver* observer_ = nullptr;
   int drawsLastPress_ = 0;
   FieldUse fieldsLastPress_;
+  // Every press's rules see state_ through this, and note their use in fieldsLastPress_.
+  StateView view_;
 };
 
 }  // namespace dorvalin

@@ -40,7 +40,8 @@ bool mayHold(const SceneRule& rule, Int16 scene) {
   DrawnRead drawn;
   NoScreen screen;
   NoRandom random;
-  Turn probe(state, screen, random, &drawn, use);
+  StateView view(state, use);
+  Turn probe(view, screen, random, &drawn);
   probe.drawn.set(Single(0.0F), 0, 1);  // so that reading it tells the observer
   try {
     if (rule.guard(probe)) return true;

@@ -73,16 +73,21 @@ class LiveField {
   std::uint8_t bit_;
 };
 
-// The six fields under GameState's names, over one state and one record of their use.
+// The six fields under GameState's names, over one state and one record of their use;
+// both outlive the view. A game keeps one view for all its presses: setting up six
+// fields each press would cost more than many a press's rules.
 struct StateView {
   StateView(GameState& s, FieldUse& use)
-      : health(s.health, use, 0),
+      : whole(s),
+        health(s.health, use, 0),
         cash(s.cash, use, 1),
         weaponCount(s.weaponCount, use, 2),
         scene(s.scene, use, 3),
         rockersFriend(s.rockersFriend, use, 4),
         hasShocker(s.hasShocker, use, 5) {}
 
+  // The state itself, for showing it: no read.
+  const GameState& whole;
   LiveField health;
   LiveField cash;
   LiveField weaponCount;

@@ -16,13 +16,15 @@ namespace dorvalin {
 class Turn {
  public:
   // The observer, when there is one, hears of every draw a rule reads. What the rules read
-  // and write of the state is noted in `use`; both outlive the turn.
-  Turn(GameState& state, Screen& screen, RandomSource& random, PressObserver* observer,
-       FieldUse& use)
-      : state(state, use), drawn(observer), screen_(screen), random_(random), observer_(observer),
-        shown_(state) {}
+  // and write of the state is noted in the view's record of use; both outlive the turn.
+  // `generator` is `random` itself when that is the game's generator, else nullptr: its
+  // draws then skip the virtual call.
+  Turn(StateView& state, Screen& screen, RandomSource& random, PressObserver* observer,
+       GeneratorRandom* generator = nullptr)
+      : state(state), drawn(observer), screen_(screen), random_(random),
+        generator_(generator), observer_(observer), shown_(state.whole) {}
 
-  StateView state;
+  StateView& state;
   DrawnValue drawn;
 
   void narrate(std::string_view text) { screen_.narrate(text); }
@@ -41,7 +43,7 @@ class Turn {
   // Inline, like fightDamage, so that a fight's constants fold into its draw point.
   Single intRnd(int n) {
     const int draw = draws_++;
-    const int value = random_.wholeBelow(n);
+    const int value = generator_ != nullptr ? generator_->wholeBelow(n) : random_.wholeBelow(n);
     if (observer_ != nullptr && !inDrawPoint_) observer_->drawRead(draw);
     return Single(static_cast<float>(value));
   }
@@ -71,6 +73,7 @@ class Turn {
  private:
   Screen& screen_;
   RandomSource& random_;
+  GeneratorRandom* generator_;
   PressObserver* observer_;
   const GameState& shown_;
   bool endedEarly_ = false;

@@ -28,7 +28,8 @@ void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) 
             GameState state{health, cash, weapons, 0, flags & 1, flags >> 1};
             SameFraction random(fraction);
             FieldUse use;
-            Turn turn(state, screen, random, nullptr, use);
+            StateView view(state, use);
+            Turn turn(view, screen, random, nullptr);
             turn.drawn = Single(fraction * 100.0F);
             try {
               rule.act(turn);
