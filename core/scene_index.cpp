@@ -2,22 +2,12 @@
 
 #include <stdexcept>
 
+#include "core/silent_screen.h"
 #include "core/state_view.h"
 
 namespace dorvalin {
 
 namespace {
-
-// A guard gets a whole Turn, but can neither draw nor show anything through a const one.
-class NoScreen final : public Screen {
- public:
-  void narrate(std::string_view) override {}
-  void showLife(Int16) override {}
-  void showMoney(Int16) override {}
-  void showMoodPicture(std::string_view) override {}
-  void playCue(std::string_view) override {}
-  void endProgram() override {}
-};
 
 class NoRandom final : public RandomSource {
  public:
@@ -38,7 +28,8 @@ bool mayHold(const SceneRule& rule, Int16 scene) {
   state.scene = scene;
   FieldUse use;
   DrawnRead drawn;
-  NoScreen screen;
+  // A guard gets a whole Turn, but can neither draw nor show anything through a const one.
+  SilentScreen screen;
   NoRandom random;
   StateView view(state, use);
   Turn probe(view, screen, random, &drawn);

@@ -9,7 +9,7 @@
 
 #include "core/rules.h"
 #include "solver/press_branches.h"
-#include "solver/silent_screen.h"
+#include "core/silent_screen.h"
 
 namespace dorvalin::odds {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/game.h"
-#include "solver/silent_screen.h"
+#include "core/silent_screen.h"
 
 namespace dorvalin::odds {
 

@@ -11,7 +11,7 @@
 #include "solver/likely_route.h"
 #include "solver/night_map.h"
 #include "solver/night_solver.h"
-#include "solver/silent_screen.h"
+#include "core/silent_screen.h"
 #include "story/scenes.h"
 #include "story/story.h"
 

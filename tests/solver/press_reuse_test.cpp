@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "solver/press_branches.h"
-#include "solver/silent_screen.h"
+#include "core/silent_screen.h"
 
 namespace dorvalin::odds {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
-// The screen of a press run only to see where it ends.
+// The screen of a press run only to see where it ends: it shows and plays nothing.
 
 #include "core/screen.h"
 
-namespace dorvalin::odds {
+namespace dorvalin {
 
-class SilentScreen : public Screen {
+class SilentScreen final : public Screen {
  public:
   void narrate(std::string_view) override {}
   void showLife(Int16) override {}
@@ -15,4 +15,4 @@ class SilentScreen : public Screen {
   void endProgram() override {}
 };
 
-}  // namespace dorvalin::odds
+}  // namespace dorvalin
