@@ -21,20 +21,25 @@ void Game::pressButton(ChoiceButton button) {
   const RuleList& list = story_.list(button);
   fieldsLastPress_ = {};
   Turn turn(view_, screen_, random_, observer_, generator_);
-  const std::size_t size = list.items.size();
-  for (std::size_t at = 0; at < size; ++at) {
-    // The scene the rules passed by would have read to turn the press away.
-    const std::size_t next = index_.next(button, state_.scene, at);
-    if (next != at) fieldsLastPress_.read |= kSceneFieldBit;
-    if (next == size) break;
-    at = next;
-    const RuleItem& item = list.items[at];
-    if (const auto* draw = std::get_if<DrawPoint>(&item)) {
-      turn.runDrawPoint(draw->draw);
+  Int16 scene = state_.scene;
+  const SceneIndex::Step* step = enterWalk(button, scene, 0);
+  for (;;) {
+    if (step->draw != nullptr) {
+      turn.runDrawPoint(step->draw);
+    } else if (step->rule != nullptr) {
+      fireIfGuardHolds(*step->rule, turn);
     } else {
-      fireIfGuardHolds(std::get<SceneRule>(item), turn);
+      break;  // the end of the walk
     }
     if (turn.endedEarly()) break;
+    if (state_.scene != scene) {
+      // The rest of the list is walked as the new scene walks it.
+      scene = state_.scene;
+      step = enterWalk(button, scene, step->at + 1U);
+    } else {
+      ++step;
+      if (step->passesBy) fieldsLastPress_.read |= kSceneFieldBit;
+    }
   }
   if (turn.endedEarly()) {
     screen_.bringStatsUpTo(state_);
@@ -46,6 +51,13 @@ void Game::pressButton(ChoiceButton button) {
   if (observer_ != nullptr) observer_->pressEnded(turn.endedEarly());
 }
 
+const SceneIndex::Step* Game::enterWalk(ChoiceButton button, Int16 scene, std::size_t at) {
+  const SceneIndex::Step* step = index_.stepFrom(button, scene, at);
+  // The scene the rules passed by would have read to turn the press away.
+  if (step->at != at) fieldsLastPress_.read |= kSceneFieldBit;
+  return step;
+}
+
 void Game::fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
   if (rule.guard(turn)) {
     if (observer_ != nullptr) observer_->ruleFired(rule);
@@ -54,7 +66,6 @@ void Game::fireIfGuardHolds(const SceneRule& rule, Turn& turn) {
 }
 
 void Game::endTurn(Turn& turn) {
-  // Straight to the remembering screen, whose calls need no look-up: a rule's screen is any.
   screen_.showMoodPicture(moodPicture(state_.health));
   if (turn.state.health <= 0) turn.state.scene = kSceneDead;
   screen_.showStats(state_);

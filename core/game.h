@@ -42,6 +42,8 @@ class Game {
 
  private:
   void endTurn(Turn& turn);
+  // Where the press goes on from position `at` of the button's list in this scene.
+  const SceneIndex::Step* enterWalk(ChoiceButton button, Int16 scene, std::size_t at);
   void fireIfGuardHolds(const SceneRule& rule, Turn& turn);
 
   const Story& story_;

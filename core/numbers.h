@@ -43,6 +43,17 @@ class OverflowTrap : public std::runtime_error {
 
 class Single;
 
+// The traps themselves, kept out of line so that the checked arithmetic around them needs
+// no stack frame of its own: every rule and fight does some.
+[[noreturn, gnu::cold, gnu::noinline]] inline void trapOverflow(long long value) {
+  throw OverflowTrap(std::to_string(value));
+}
+[[noreturn, gnu::cold, gnu::noinline]] inline void trapOverflow(float value) {
+  std::ostringstream text;
+  text << std::setprecision(9) << value;  // enough digits for any single
+  throw OverflowTrap(text.str());
+}
+
 class Int16 {
  public:
   constexpr Int16() = default;
@@ -60,9 +71,7 @@ class Int16 {
 
  private:
   static constexpr std::int16_t checked(long long v) {
-    if (v < -32768 || v > 32767) {
-      throw OverflowTrap(std::to_string(v));
-    }
+    if (v < -32768 || v > 32767) trapOverflow(v);
     return static_cast<std::int16_t>(v);
   }
 
@@ -99,11 +108,7 @@ inline Int16::Int16(Single v) {
   // Storing rounds to the nearest whole number, halves to even, as the store of a
   // single-precision value into a 16-bit field always has.
   const float rounded = std::nearbyint(v.value());
-  if (!(rounded >= -32768.0F && rounded <= 32767.0F)) {
-    std::ostringstream value;
-    value << std::setprecision(9) << v.value();  // enough digits for any single
-    throw OverflowTrap(value.str());
-  }
+  if (!(rounded >= -32768.0F && rounded <= 32767.0F)) trapOverflow(v.value());
   value_ = static_cast<std::int16_t>(rounded);
 }
 

@@ -4,6 +4,8 @@
 // up to the state without writing what they already show, and the passage, so that a
 // front end can tell a press that showed nothing new. The engine narrates only the story's
 // own text, which outlives the game, so the passage is kept as a view, never copied.
+// It is no Screen itself: the rules call it directly, and only the front end's screen
+// behind it is called through the interface.
 
 #include <optional>
 #include <string_view>
@@ -12,26 +14,31 @@
 
 namespace dorvalin {
 
-class RememberingScreen final : public Screen {
+class RememberingScreen {
  public:
+  // The front end's screen outlives this one.
   explicit RememberingScreen(Screen& shown) : shown_(shown) {}
 
-  void narrate(std::string_view text) override {
+  void narrate(std::string_view text) {
     passage_ = text;
     shown_.narrate(text);
   }
-  void showLife(Int16 value) override {
+  void showLife(Int16 value) {
     life_ = value;
     shown_.showLife(value);
   }
-  void showMoney(Int16 value) override {
+  void showMoney(Int16 value) {
     money_ = value;
     shown_.showMoney(value);
   }
-  void showMoodPicture(std::string_view path) override { shown_.showMoodPicture(path); }
-  void playCue(std::string_view path) override { shown_.playCue(path); }
-  void endProgram() override { shown_.endProgram(); }
+  void showMoodPicture(std::string_view path) { shown_.showMoodPicture(path); }
+  void playCue(std::string_view path) { shown_.playCue(path); }
 
+  // Writes health into the life box, then cash into the money box.
+  void showStats(const GameState& state) {
+    showLife(state.health);
+    showMoney(state.cash);
+  }
   // Writes health, then cash, each only where the box shows something else (or nothing yet).
   void bringStatsUpTo(const GameState& state) {
     if (life_ != state.health) showLife(state.health);

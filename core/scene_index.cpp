@@ -29,7 +29,8 @@ bool mayHold(const SceneRule& rule, Int16 scene) {
   FieldUse use;
   DrawnRead drawn;
   // A guard gets a whole Turn, but can neither draw nor show anything through a const one.
-  SilentScreen screen;
+  SilentScreen silent;
+  RememberingScreen screen(silent);
   NoRandom random;
   StateView view(state, use);
   Turn probe(view, screen, random, &drawn);
@@ -45,21 +46,30 @@ bool mayHold(const SceneRule& rule, Int16 scene) {
 }  // namespace
 
 SceneIndex::SceneIndex(const Story& story)
-    : story_(story), rowOf_(std::size_t{kChoiceButtonCount} * kScenes, kNotTried) {}
+    : story_(story), walkOf_(std::size_t{kChoiceButtonCount} * (kScenes + 1)) {}
 
-std::uint32_t SceneIndex::tryScene(ChoiceButton button, Int16 scene) {
+SceneIndex::Walk SceneIndex::tryScene(ChoiceButton button, Int16 scene, bool everyItem) {
   const std::vector<RuleItem>& items = story_.list(button).items;
   if (items.size() >= UINT16_MAX) throw std::length_error("a rule list too long to index");
-  const auto row = static_cast<std::uint32_t>(rows_.size());
-  rows_.resize(rows_.size() + items.size() + 1);
-  std::size_t next = items.size();
-  rows_[row + next] = static_cast<std::uint16_t>(next);
-  for (std::size_t at = items.size(); at-- > 0;) {
+  const Walk walk{static_cast<std::uint32_t>(steps_.size()),
+                  static_cast<std::uint32_t>(stepAt_.size())};
+  stepAt_.resize(stepAt_.size() + items.size() + 1);
+  std::uint16_t step = 0;
+  std::size_t after = 0;  // the position after the last step's
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    stepAt_[walk.positions + at] = step;
     const auto* rule = std::get_if<SceneRule>(&items[at]);
-    if (rule == nullptr || mayHold(*rule, scene)) next = at;
-    rows_[row + at] = static_cast<std::uint16_t>(next);
+    if (rule != nullptr && !everyItem && !mayHold(*rule, scene)) continue;
+    const auto* draw = std::get_if<DrawPoint>(&items[at]);
+    steps_.push_back(Step{draw != nullptr ? draw->draw : nullptr, rule,
+                          static_cast<std::uint16_t>(at), at != after});
+    after = at + 1;
+    ++step;
   }
-  return row;
+  stepAt_[walk.positions + items.size()] = step;
+  steps_.push_back(Step{nullptr, nullptr, static_cast<std::uint16_t>(items.size()),
+                        items.size() != after});
+  return walk;
 }
 
 }  // namespace dorvalin

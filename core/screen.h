@@ -25,11 +25,6 @@ class Screen {
   // Writes a number into the life box (health) or the money box (cash).
   virtual void showLife(Int16 value) = 0;
   virtual void showMoney(Int16 value) = 0;
-  // Writes health into the life box, then cash into the money box.
-  void showStats(const GameState& state) {
-    showLife(state.health);
-    showMoney(state.cash);
-  }
   // Replaces the mood picture.
   virtual void showMoodPicture(std::string_view path) = 0;
   // One sound cue: what comes after it is shown once it has finished.

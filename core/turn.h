@@ -8,7 +8,7 @@
 #include "core/game_state.h"
 #include "core/press_observer.h"
 #include "core/random_source.h"
-#include "core/screen.h"
+#include "core/remembering_screen.h"
 #include "core/state_view.h"
 
 namespace dorvalin {
@@ -19,7 +19,7 @@ class Turn {
   // and write of the state is noted in the view's record of use; both outlive the turn.
   // `generator` is `random` itself when that is the game's generator, else nullptr: its
   // draws then skip the virtual call.
-  Turn(StateView& state, Screen& screen, RandomSource& random, PressObserver* observer,
+  Turn(StateView& state, RememberingScreen& screen, RandomSource& random, PressObserver* observer,
        GeneratorRandom* generator = nullptr)
       : state(state), drawn(observer), screen_(screen), random_(random),
         generator_(generator), observer_(observer), shown_(state.whole) {}
@@ -71,7 +71,7 @@ class Turn {
   int draws() const { return draws_; }
 
  private:
-  Screen& screen_;
+  RememberingScreen& screen_;
   RandomSource& random_;
   GeneratorRandom* generator_;
   PressObserver* observer_;

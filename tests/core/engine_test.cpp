@@ -134,6 +134,33 @@ TEST_F(EngineTest, ARuleMovingToALaterRulesSceneCascadesInTheSamePress) {
   EXPECT_EQ(log.fired()[1]->name, "2 to 3");
 }
 
+// A press that leaves the indexed scenes mid-list and comes back walks on from where it
+// was, each time as its new scene walks the list; rules behind it stay behind.
+TEST_F(EngineTest, ACascadeLeavesTheIndexedScenesAndComesBack) {
+  story.lists[2].items = {
+      SceneRule{"5 to 2000", [](const Turn& t) { return t.state.scene == 5; },
+                [](Turn& t) { t.state.scene = 2000; }},
+      SceneRule{"6, too early", [](const Turn& t) { return t.state.scene == 6; },
+                [](Turn& t) { t.narrate("рано"); }},
+      DrawPoint{"draw", [](Turn& t) { return t.intRnd(10); }},
+      SceneRule{"2000 to 6", [](const Turn& t) { return t.state.scene == 2000; },
+                [](Turn& t) { t.state.scene = 6; }},
+      SceneRule{"5 again", [](const Turn& t) { return t.state.scene == 5; },
+                [](Turn& t) { t.narrate("снова пять"); }},
+      SceneRule{"6 at last", [](const Turn& t) { return t.state.scene == 6; },
+                [](Turn& t) { t.narrate("шесть"); }},
+  };
+  start();
+  random.push(0.5F);
+  game.state().scene = 5;
+  press(ChoiceButton::Left);
+  EXPECT_EQ(game.state().scene, 6);
+  EXPECT_EQ(game.drawsLastPress(), 1);
+  std::vector<std::string_view> fired;
+  for (const SceneRule* rule : log.fired()) fired.push_back(rule->name);
+  EXPECT_EQ(fired, (std::vector<std::string_view>{"5 to 2000", "2000 to 6", "6 at last"}));
+}
+
 // The engine passes by the rules of other scenes only for scenes it indexes; a rule of any
 // other scene a 16-bit field can hold still fires there.
 class SceneRangeTest : public EngineTest, public ::testing::WithParamInterface<int> {};

@@ -19,7 +19,8 @@ class SameFraction : public RandomSource {
 };
 
 void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) {
-  test::RecordingScreen screen;
+  test::RecordingScreen recording;
+  RememberingScreen screen(recording);
   for (const int health : {-10, 1, 30, 31, 60, 71, 100, 500}) {
     for (const int cash : {0, 30, 50, 200, 1000}) {
       for (const int weapons : {0, 3}) {
@@ -41,7 +42,7 @@ void runUnderEveryState(const SceneRule& rule, std::set<std::string>& passages) 
       }
     }
   }
-  for (std::string& passage : test::narrations(screen.take())) passages.insert(std::move(passage));
+  for (std::string& passage : test::narrations(recording.take())) passages.insert(std::move(passage));
 }
 
 }  // namespace
