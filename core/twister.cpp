@@ -30,6 +30,13 @@ void Twister::twist() {
     words_[k] = words_[k + kShift - kWords] ^ mixed(words_[k], words_[k + 1]);
   }
   words_[kWords - 1] = words_[kShift - 1] ^ mixed(words_[kWords - 1], words_[0]);
+  for (k = 0; k < kWords; ++k) {
+    std::uint32_t y = words_[k];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680U;
+    y ^= (y << 15) & 0xefc60000U;
+    drawn_[k] = y ^ (y >> 18);
+  }
   at_ = 0;
 }
 

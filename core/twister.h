@@ -17,20 +17,18 @@ class Twister {
 
   std::uint32_t operator()() {
     if (at_ == kWords) twist();
-    std::uint32_t y = words_[at_++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680U;
-    y ^= (y << 15) & 0xefc60000U;
-    return y ^ (y >> 18);
+    return drawn_[at_++];
   }
 
  private:
   static constexpr std::size_t kWords = 624;
 
-  // The next 624 words, all at once.
+  // The next 624 words, all at once, and what each of them draws: tempered in one loop,
+  // which the compiler runs four words at a time.
   void twist();
 
   std::array<std::uint32_t, kWords> words_{};
+  std::array<std::uint32_t, kWords> drawn_{};
   std::size_t at_ = kWords;
 };
 
