@@ -252,7 +252,8 @@ TEST_F(KeptNights, TheMenuKeyOnAnAnswerOpensTheWindowsMenu) {
       menu->close();
     }
   });
-  QContextMenuEvent asked(QContextMenuEvent::Keyboard, answer->rect().center());
+  const QPoint at = answer->rect().center();
+  QContextMenuEvent asked(QContextMenuEvent::Keyboard, at, answer->mapToGlobal(at));
   QApplication::sendEvent(answer, &asked);
   EXPECT_EQ(shown, (QStringList{QStringLiteral("Сохранить ночь…\tCtrl+S"),
                                 QStringLiteral("Ночь дня\tCtrl+D")}));

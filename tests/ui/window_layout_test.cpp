@@ -98,7 +98,9 @@ TEST_F(Layout, EveryControlHasItsNameKindPlaceAndTooltip) {
     const QWidget* widget = control<QWidget>(row.name);
     if (widget == nullptr) continue;
     EXPECT_STREQ(widget->metaObject()->className(), row.kind) << row.name;
-    if (row.box) EXPECT_EQ(widget->geometry(), *row.box) << row.name;
+    if (row.box) {
+      EXPECT_EQ(widget->geometry(), *row.box) << row.name;
+    }
     EXPECT_EQ(widget->toolTip(), QString::fromUtf8(row.tooltip)) << row.name;
     EXPECT_TRUE(widget->isEnabled()) << row.name;
   }
