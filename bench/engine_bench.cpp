@@ -24,7 +24,11 @@ void presses(benchmark::State& bench) {
   }
   bench.SetItemsProcessed(bench.iterations());
 }
-BENCHMARK(presses);
+// The build machine's processors change speed from one second to the next by half, for
+// reasons outside the program; interference only ever slows a run. So the engine runs nine
+// times for a second each, after a second of warm-up, and the summary gives the fastest run
+// with the median and the slowest beside it.
+BENCHMARK(presses)->MinWarmUpTime(1.0)->MinTime(1.0)->Repetitions(9)->DisplayAggregatesOnly(true);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ const { values: options, positionals } = parseArgs({
   options: { before: { type: 'string' } }, allowPositionals: true,
 });
 const site = resolve(positionals[0] ?? resolve(repo, 'build-web/site'));
-const ROUNDS = 15;
+const ROUNDS = 41;
 const PRESSES = 300;
 const ODDS_ROUNDS = 3;
 const ODDS_ASKED = 40;
