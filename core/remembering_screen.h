@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/game_state.h"
 #include "core/screen.h"
 
 namespace dorvalin {

@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-#include "core/game_state.h"
+#include "core/numbers.h"
 
 namespace dorvalin {
 
